@@ -1,0 +1,176 @@
+#include "platform/Dialogs.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<Dialogs>& current() {
+  static std::unique_ptr<Dialogs> d = std::make_unique<QtDialogs>();
+  return d;
+}
+
+QString takeFront(std::deque<QString>& q) {
+  if (q.empty()) return QString();
+  QString s = q.front();
+  q.pop_front();
+  return s;
+}
+
+template <class T>
+std::optional<T> takeFront(std::deque<std::optional<T>>& q) {
+  if (q.empty()) return std::nullopt;
+  std::optional<T> v = q.front();
+  q.pop_front();
+  return v;
+}
+
+void showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButton button,
+             const QString& buttonText, const QFont* font) {
+  QMessageBox box(icon, QApplication::applicationDisplayName(), text, button, QApplication::activeWindow());
+  if (!buttonText.isEmpty()) box.button(button)->setText(buttonText);
+  if (font) box.setFont(*font);
+  box.exec();
+}
+
+}  // namespace
+
+Dialogs& dialogs() { return *current(); }
+
+std::unique_ptr<Dialogs> installDialogs(std::unique_ptr<Dialogs> d) {
+  std::swap(current(), d);
+  return d;
+}
+
+void QtDialogs::message(const QString& text, const QFont* font) {
+  showBox(QMessageBox::NoIcon, text, QMessageBox::Ok, QString(), font);
+}
+
+void QtDialogs::warning(const QString& text) {
+  showBox(QMessageBox::Warning, text, QMessageBox::Ok, QString(), nullptr);
+}
+
+void QtDialogs::error(const QString& text) {
+  showBox(QMessageBox::Critical, text, QMessageBox::Yes, QStringLiteral("Да"), nullptr);
+}
+
+void QtDialogs::failure(const QString& text) {
+  showBox(QMessageBox::Critical, text, QMessageBox::Ok, QString(), nullptr);
+}
+
+QString QtDialogs::openFile(const QString& filter) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
+}
+
+QString QtDialogs::saveFile(const QString& filter, const QString& suggestedName) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), suggestedName, filter);
+}
+
+std::optional<PrintChoice> QtDialogs::print(QPrinter* printer, int minPage, int maxPage, int fromPage,
+                                            int toPage) {
+  if (!printer) return std::nullopt;
+  QPrintDialog dialog(printer, QApplication::activeWindow());
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dialog.setMinMax(minPage, maxPage);
+  printer->setFromTo(fromPage, toPage);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  PrintChoice choice;
+  choice.range = dialog.printRange() == QAbstractPrintDialog::PageRange;
+  choice.from = choice.range ? dialog.fromPage() : fromPage;
+  choice.to = choice.range ? dialog.toPage() : toPage;
+  return choice;
+}
+
+std::optional<int> QtDialogs::choosePage(int current, int maximum, const QFont* font) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Перейти на страницу"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* label = new QLabel(QStringLiteral("Перейти на страницу"), &dialog);
+  if (font) label->setFont(*font);
+  auto* spin = new QSpinBox(&dialog);
+  spin->setRange(1, qMax(1, maximum));
+  spin->setValue(current);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  // Enter in the spin box accepts like "Ok".
+  QObject::connect(spin, &QSpinBox::editingFinished, &dialog, [&dialog, spin] {
+    if (spin->hasFocus()) dialog.accept();
+  });
+  layout->addWidget(label);
+  layout->addWidget(spin);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return spin->value();
+}
+
+QStringList RecordingDialogs::texts(Kind kind) const {
+  QStringList out;
+  for (const Shown& s : shown)
+    if (s.kind == kind) out << s.text;
+  return out;
+}
+
+QStringList RecordingDialogs::allMessages() const {
+  QStringList out;
+  for (const Shown& s : shown)
+    if (s.kind == Kind::Message || s.kind == Kind::Warning || s.kind == Kind::Error || s.kind == Kind::Failure)
+      out << s.text;
+  return out;
+}
+
+QString RecordingDialogs::kindName(Kind kind) {
+  switch (kind) {
+    case Kind::Message: return QStringLiteral("message");
+    case Kind::Warning: return QStringLiteral("warning");
+    case Kind::Error: return QStringLiteral("error");
+    case Kind::Failure: return QStringLiteral("failure");
+    case Kind::OpenFile: return QStringLiteral("open_file");
+    case Kind::SaveFile: return QStringLiteral("save_file");
+    case Kind::Print: return QStringLiteral("print");
+    case Kind::ChoosePage: return QStringLiteral("choose_page");
+  }
+  return QString();
+}
+
+void RecordingDialogs::message(const QString& text, const QFont*) { shown.push_back({Kind::Message, text}); }
+void RecordingDialogs::warning(const QString& text) { shown.push_back({Kind::Warning, text}); }
+void RecordingDialogs::error(const QString& text) { shown.push_back({Kind::Error, text}); }
+void RecordingDialogs::failure(const QString& text) { shown.push_back({Kind::Failure, text}); }
+
+QString RecordingDialogs::openFile(const QString& filter) {
+  shown.push_back({Kind::OpenFile, filter});
+  return takeFront(openFileAnswers);
+}
+
+QString RecordingDialogs::saveFile(const QString& filter, const QString& suggestedName) {
+  shown.push_back({Kind::SaveFile, filter + QLatin1Char(' ') + suggestedName});
+  return takeFront(saveFileAnswers);
+}
+
+std::optional<PrintChoice> RecordingDialogs::print(QPrinter*, int minPage, int maxPage, int fromPage,
+                                                   int toPage) {
+  shown.push_back({Kind::Print, QStringLiteral("%1-%2 %3-%4").arg(minPage).arg(maxPage).arg(fromPage).arg(toPage)});
+  return takeFront(printAnswers);
+}
+
+std::optional<int> RecordingDialogs::choosePage(int current, int maximum, const QFont*) {
+  shown.push_back({Kind::ChoosePage, QStringLiteral("%1/%2").arg(current).arg(maximum)});
+  return takeFront(pageAnswers);
+}
+
+}  // namespace platform

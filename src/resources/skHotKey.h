@@ -1,0 +1,28 @@
+#pragma once
+// The hot-key table of a form: shortcut, command string and the page it is live on.
+#include <QString>
+#include <qnamespace.h>
+#include <vector>
+
+// The shortcut value of "Ctrl+F", "Shift+Alt+F5", "F1": a Qt key with its Shift, Ctrl
+// and Alt modifier bits; 0 for text that is no shortcut.
+int TextToShortCut(const QString& text);
+// The value a key press with these modifiers gives, comparable with TextToShortCut.
+int ShortCutOf(int qtKey, Qt::KeyboardModifiers modifiers);
+
+class TSkHotKey {
+public:
+  struct TData {
+    int Page = -1;  // -1: every page
+    QString Text;
+    int ShortCut = 0;
+  };
+  // "shortcut*command"; the command may contain further "*".
+  void Add(const QString& s, int page);
+  int Count() const { return static_cast<int>(Items.size()); }
+  int PageOf(int i) const;
+  int ShortCutOf(int i) const;
+  QString TextOf(int i) const;
+
+  std::vector<TData> Items;
+};

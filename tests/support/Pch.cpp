@@ -1,0 +1,1 @@
+// Compiles the folder's precompiled header once.

@@ -1,0 +1,16 @@
+#pragma once
+// Helpers shared by the tests.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testing_support {
+
+// A folder under tests/data.
+QString dataPath(const QString& relative);
+// Writes `bytes` to `dir`/`relative`, making folders; gives the full path.
+QString writeFile(const QTemporaryDir& dir, const QString& relative, const QByteArray& bytes);
+// CP1251 bytes of a text with "\n" turned into CR LF, as textbook files are written.
+QByteArray cp1251Lines(const QString& text);
+
+}  // namespace testing_support
