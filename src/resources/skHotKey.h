@@ -23,6 +23,8 @@ public:
   int PageOf(int i) const;
   int ShortCutOf(int i) const;
   QString TextOf(int i) const;
+  // The first entry with this shortcut that is live on `page`; -1 when none.
+  int IndexOf(int shortCut, int page) const;
 
   std::vector<TData> Items;
 };

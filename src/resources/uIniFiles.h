@@ -28,6 +28,7 @@ private:
     QStringList values;
   };
   const Section* find(const QString& section) const;
+  Section* find(const QString& section);
   std::vector<Section> sections_;
 };
 

@@ -53,7 +53,9 @@ void ReadPackEntry(int index, QByteArray& dest);
 void UnscrambleStream(QByteArray& dest, const QByteArray& source);
 
 // Resources.
-void LoadResource(const QString& name, QByteArray& dest);
+// Fills `dest` with the resource (empty when there is none, after the not-found
+// message); true when the pack or the disk held it.
+bool LoadResource(const QString& name, QByteArray& dest);
 
 // One resource's bytes in a memory stream, open for reading and writing at position 0.
 class TPack : public QBuffer {

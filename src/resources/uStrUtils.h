@@ -15,6 +15,9 @@ public:
   QString message() const;
 };
 
+// S without the blanks and control characters at its ends.
+QString TrimBlanks(const QString& s);
+
 // Decimal integer: leading blanks and a sign allowed, nothing after the digits.
 int StrToInt(const QString& s);  // throws ConvertError
 int StrToIntDef(const QString& s, int def);
@@ -27,6 +30,8 @@ void TakeHead(int n, QString& s, QString& head);
 QString ShortenAtBlank(const QString& s, int n);
 int FindInList(const QStringList& list, const QString& text, int start);
 void AddNames(const QStringList& list, QStringList& dest);
+// The lines of a text split at CR, LF or CR LF; a final line break adds no empty line.
+QStringList SplitLines(const QString& text);
 
 bool ParseBool(const QString& s, bool def);
 QString BoolText(bool b);

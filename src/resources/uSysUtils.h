@@ -12,8 +12,8 @@ constexpr int CSIDL_APPDATA = 0x001A;
 // M#L#T#W#H: "1" when maximized, then left, top, width and height.
 QString FormPlacement(const QWidget* form);
 
-// 0 fixed disk, 1 CD-ROM, 2 removable, 3 network, 4 RAM disk; for a drive letter, or
-// for the file system that holds a path.
+// 0 fixed disk, 1 CD-ROM, 2 removable, 3 network, 4 RAM disk, -1 unknown; for a drive
+// letter, or for the file system that holds a path.
 int DriveKind(const QString& letterOrPath);
 int ProgramDriveKind();
 // The folder of a CSIDL number without a trailing separator; empty for others.
