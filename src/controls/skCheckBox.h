@@ -1,0 +1,17 @@
+#pragma once
+// The check box, with the names of the controls whose enabled state follows it.
+#include <QCheckBox>
+#include <QString>
+#include <QStringList>
+
+class TSkCheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit TSkCheckBox(QWidget* parent);
+
+  QString Action;
+  QStringList EnableControls;  // lower-cased names
+
+  // Appends the ";"-separated names of `s`; an empty `s` adds one empty name.
+  void SetEnableControls(const QString& s);
+};

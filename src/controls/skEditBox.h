@@ -1,0 +1,31 @@
+#pragma once
+// The edit box. A numeric box takes only digits, and its value can be the lower
+// bound of another numeric box (its minimum link).
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+
+class TSkEditBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TSkEditBox(QWidget* parent);
+
+  QString Action;
+  bool NumbersOnly = false;
+  QPointer<TSkEditBox> MinLink;
+  int Minimum = 0;
+
+  int Value() const;
+  void SetValue(int n);
+  void SetMinLink(TSkEditBox* other);
+  void PushMinimum();
+  void SetMinimum(int n);
+
+ signals:
+  // A key was released in the box; `key` is the Qt key code.
+  void KeyReleased(int key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The list box: items with a data string each, read from a content file of
+// "caption#;#data" lines. A double click raises the action with the item's data.
+#include <QListWidget>
+#include <QString>
+#include <vector>
+
+class TSkListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  struct TData {
+    QString Data;
+  };
+
+  explicit TSkListBox(QWidget* parent);
+
+  QString Action;
+  std::vector<TData> ItemData;  // one record per item, in item order
+
+  // Replaces the items with the lines of the resource; an empty resource changes nothing.
+  void LoadContent(const QString& name);
+  QString DataOf(int i) const;
+  // The full text of the item at `pos` (viewport coordinates) and its row, when the
+  // item's text is too wide for the box; false otherwise.
+  bool ItemHint(const QPoint& pos, QString& text, QRect& row) const;
+
+ signals:
+  void DoubleClicked();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+};

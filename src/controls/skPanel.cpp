@@ -1,0 +1,11 @@
+#include "controls/skPanel.h"
+
+TSkPanel::TSkPanel(QWidget* parent) : QFrame(parent), TPanelSizing(static_cast<QWidget&>(*this)) {
+  setFrameShape(QFrame::NoFrame);
+  setLineWidth(0);
+}
+
+void TSkPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+  QFrame::mouseDoubleClickEvent(event);
+  emit DoubleClicked();
+}

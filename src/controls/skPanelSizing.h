@@ -1,0 +1,30 @@
+#pragma once
+// What the two panel types share: a size given in percent of the container, centring
+// in the container, and hiding that keeps the position.
+#include <QString>
+#include <QWidget>
+
+#include "controls/skToggle.h"
+
+class TPanelSizing : public TSavedPosition {
+ public:
+  int PercentWidth = 0;  // 0: not set
+  int PercentHeight = 0;
+  bool CenterH = false;
+  bool CenterV = false;
+
+  // "N%" sets a percentage of the container's client size, any other text a number
+  // of pixels. Throws ConvertError when the number does not read.
+  void SetWidthText(const QString& s);
+  void SetHeightText(const QString& s);
+  void ApplyPercent();
+  void SetCenterH(bool b);
+  void SetCenterV(bool b);
+  void Center();
+
+ protected:
+  explicit TPanelSizing(QWidget& panel) : TSavedPosition(panel), panel_(panel) {}
+
+ private:
+  QWidget& panel_;
+};

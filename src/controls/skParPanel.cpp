@@ -1,0 +1,16 @@
+#include "controls/skParPanel.h"
+
+#include "controls/skBackground.h"
+
+TParentPanel::TParentPanel(QWidget* parent) : QFrame(parent), TPanelSizing(static_cast<QWidget&>(*this)) {
+  resize(100, 50);
+}
+
+void TParentPanel::SetColor(const QColor& color) {
+  SetBackgroundColor(*this, color);
+}
+
+void TParentPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+  QFrame::mouseDoubleClickEvent(event);
+  emit DoubleClicked();
+}

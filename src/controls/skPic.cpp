@@ -1,0 +1,5 @@
+#include "controls/skPic.h"
+
+TSkPic::TSkPic(QWidget* parent) : QLabel(parent) {
+  setFocusPolicy(Qt::NoFocus);
+}

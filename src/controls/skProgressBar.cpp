@@ -1,0 +1,6 @@
+#include "controls/skProgressBar.h"
+
+TSkProgressBar::TSkProgressBar(QWidget* parent) : QProgressBar(parent) {
+  setTextVisible(false);
+  setValue(0);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The spin edit: a whole value kept between MinValue and MaxValue.
+#include <QDoubleSpinBox>
+#include <QString>
+
+class TSkSpinEdit : public QDoubleSpinBox {
+  Q_OBJECT
+ public:
+  explicit TSkSpinEdit(QWidget* parent);
+
+  QString Action;
+  double MinValue = -1;
+  double MaxValue = 1000000;
+
+  void SetMinValue(double v);
+  void SetMaxValue(double v);
+  // The value as the action receives it.
+  QString ValueText() const { return QString::number(value()); }
+
+ signals:
+  // The value changed and lies between MinValue and MaxValue.
+  void ValueChanged();
+
+ private:
+  void keepInRange(double v);
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Showing and hiding controls from commands: the plain toggle of buttons and the
+// toggle of panels and splitters, which puts the control back where it stood.
+#include <QWidget>
+
+// The control's own visibility flag, whatever its parents show.
+bool OwnVisible(const QWidget& control);
+// Hides a shown control and shows a hidden one.
+void ToggleShown(QWidget& control);
+
+// Remembers the position of a control when it is hidden, so that showing it puts it
+// back there even when something moved it meanwhile.
+class TSavedPosition {
+ public:
+  int SavedLeft = 0;
+  int SavedTop = 0;
+
+  void ToggleVisible();
+
+ protected:
+  explicit TSavedPosition(QWidget& control) : control_(control) {}
+
+ private:
+  QWidget& control_;
+};
