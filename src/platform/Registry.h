@@ -10,7 +10,7 @@ class QSettings;
 namespace platform {
 
 class RegistryKey {
-public:
+ public:
   // Opens `path`; with `create` a missing key is made. isOpen() tells the outcome.
   RegistryKey(const QString& path, bool create);
   ~RegistryKey();
@@ -28,9 +28,12 @@ public:
   // the user's own store.
   static void setStoreFolder(const QString& folder);
 
-private:
-  std::unique_ptr<QSettings> settings_;
-  QString group_;
+ private:
+  // The spelling under which `name` is stored, found without regard to case; empty
+  // when there is no such value.
+  QString storedName(const QString& name) const;
+
+  std::unique_ptr<QSettings> settings_;  // positioned at the key; null when not open
 };
 
 }  // namespace platform
