@@ -1,0 +1,37 @@
+#include "StderrDialogs.h"
+
+#include <cstdio>
+
+void StderrDialogs::show(const QString& text) {
+  QString line = text;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+  ++shown_;
+}
+
+void StderrDialogs::message(const QString& text, const QFont*) {
+  show(text);
+}
+void StderrDialogs::warning(const QString& text) {
+  show(text);
+}
+void StderrDialogs::error(const QString& text) {
+  show(text);
+}
+void StderrDialogs::failure(const QString& text) {
+  show(text);
+}
+QString StderrDialogs::openFile(const QString&) {
+  return QString();
+}
+QString StderrDialogs::saveFile(const QString&, const QString&) {
+  return QString();
+}
+
+std::optional<platform::PrintChoice> StderrDialogs::print(QPrinter*, int, int, int, int) {
+  return std::nullopt;
+}
+
+std::optional<int> StderrDialogs::choosePage(int, int, const QFont*) {
+  return std::nullopt;
+}
