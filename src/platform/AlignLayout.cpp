@@ -232,7 +232,6 @@ QSize AlignLayout::minimumSize() const {
 }
 
 void AlignLayout::setGeometry(const QRect& rect) {
-  if (layingOut_) return;
   QLayout::setGeometry(rect);
   layOut(contentsRect());
 }
