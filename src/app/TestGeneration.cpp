@@ -1,0 +1,352 @@
+#include "app/TestGeneration.h"
+
+#include <QDomDocument>
+#include <algorithm>
+#include <optional>
+
+#include "app/TextFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/TextCodec.h"
+#include "resources/uPack.h"
+#include "resources/uRandom.h"
+
+namespace {
+
+const QString kPatternOpen = QStringLiteral("<ansver>");
+const QString kPatternClose = QStringLiteral("</ansver>");
+// The characters after "</ansver>" that go with the pattern (a line break and the
+// indentation of the template's next line).
+constexpr qsizetype kAfterPattern = 8;
+
+QString Tag(const QString& head, int n) {
+  return head + QString::number(n) + QLatin1Char('>');
+}
+
+// Takes the answer pattern out of a question template: gives the text between the
+// tags and removes the tags, the pattern and the characters after them.
+std::optional<QString> TakePattern(QString& s) {
+  const qsizetype open = s.indexOf(kPatternOpen);
+  if (open < 0) return std::nullopt;
+  const qsizetype close = s.indexOf(kPatternClose, open + kPatternOpen.size());
+  if (close < 0) return std::nullopt;
+  const qsizetype start = open + kPatternOpen.size();
+  const QString pattern = s.mid(start, close - start);
+  s.remove(open, close + kPatternClose.size() + kAfterPattern - open);
+  return pattern;
+}
+
+QList<QDomElement> ChildElements(const QDomElement& parent) {
+  QList<QDomElement> children;
+  for (QDomElement c = parent.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) children << c;
+  return children;
+}
+
+QString ChildText(const QDomElement& parent, const QString& name) {
+  return parent.firstChildElement(name).text();
+}
+
+struct TAnswerBlock {
+  QStringList answers;  // the first one is right
+  QString title;
+};
+
+TAnswerBlock ReadBlock(const QDomElement& block) {
+  TAnswerBlock result;
+  for (const QDomElement& child : ChildElements(block)) {
+    const QString name = child.tagName().toLower();
+    if (name == QLatin1String("text")) result.answers << child.text();
+    if (name == QLatin1String("title")) result.title = child.text();
+  }
+  return result;
+}
+
+QList<int> FileOrder(qsizetype n) {
+  QList<int> order;
+  for (int i = 0; i < n; ++i) order << i;
+  return order;
+}
+
+QList<int> ShuffledOrder(qsizetype n) {
+  TArrayInt shuffled;
+  shuffled.Shuffle(int(n));
+  QList<int> order;
+  for (const TArrayInt::TData& item : shuffled.Items) order << item.Value;
+  return order;
+}
+
+// Question files are CP1251 unless a byte-order mark or the XML declaration says UTF-8.
+QString DecodeQuestionFile(const QByteArray& bytes) {
+  if (platform::hasUtf8Bom(bytes)) return platform::decodeText(bytes);
+  const QByteArray declaration = bytes.left(bytes.indexOf("?>")).toLower().replace('\'', '"');
+  if (declaration.startsWith("<?xml") && declaration.contains("encoding=\"utf-8\""))
+    return QString::fromUtf8(bytes);
+  return platform::decodeCp1251(bytes);
+}
+
+void Report(const QString& text) {
+  platform::dialogs().message(text);
+}
+
+// The LISTDATA element of a question file, or a null element after a message.
+QDomElement ReadQuestionFile(const QString& name, QDomDocument& doc) {
+  const std::unique_ptr<TPack> stream = LoadResourceStream(name);
+  const QByteArray bytes = stream ? stream->data() : QByteArray();
+  if (bytes.isEmpty() && !ResourceExists(name)) return {};  // the store has said so
+  QString error;
+  int line = 0;
+  if (!bytes.isEmpty() && !doc.setContent(DecodeQuestionFile(bytes), &error, &line)) {
+    Report(QStringLiteral("Файл вопросов %1 не прочитан: %2 (строка %3)").arg(name, error).arg(line));
+    return {};
+  }
+  const QDomElement list = doc.documentElement();
+  if (list.tagName() != QLatin1String("LISTDATA")) {
+    Report(QStringLiteral("В файле вопросов %1 нет элемента LISTDATA").arg(name));
+    return {};
+  }
+  if (list.firstChildElement().isNull()) {
+    Report(QStringLiteral("В файле вопросов %1 нет групп вопросов").arg(name));
+    return {};
+  }
+  return list;
+}
+
+}  // namespace
+
+bool RemoveBlock(QString& s, const QString& open, const QString& close) {
+  const qsizetype start = s.indexOf(open, 0, Qt::CaseInsensitive);
+  if (start < 0) return false;
+  const qsizetype end = s.indexOf(close, start + open.size(), Qt::CaseInsensitive);
+  if (end < 0) return false;
+  s.remove(start, end + close.size() - start);
+  return true;
+}
+
+bool DrawQuestion(const QDomElement& group, QList<QDomElement>& chosen) {
+  const QList<QDomElement> questions = ChildElements(group);
+  const bool allChosen = std::all_of(questions.begin(), questions.end(),
+                                     [&](const QDomElement& q) { return chosen.contains(q); });
+  if (allChosen) return false;
+  for (;;) {
+    const QDomElement& q = questions.at(Random(int(questions.size())));
+    if (chosen.contains(q)) continue;
+    chosen << q;
+    return true;
+  }
+}
+
+QChar KindOfFile(const QString& fileName) {
+  const qsizetype folderEnd =
+      std::max(fileName.lastIndexOf(QLatin1Char('\\')), fileName.lastIndexOf(QLatin1Char('/')));
+  const QString bare = fileName.mid(folderEnd + 1);
+  return bare.size() >= 5 ? bare.at(4).toUpper() : QChar();
+}
+
+TTestGenerator::TTestGenerator(const TOptions& options, const TArrayInt& tests)
+    : options_(options), tests_(tests) {}
+
+QString TTestGenerator::TestText(const QString& name) const {
+  return LoadResourceText(options_.dir_test + name);
+}
+
+QString TTestGenerator::NextId() {
+  return QString::number(++AnswerCounter);
+}
+
+int TTestGenerator::NumberOf(QChar kind) {
+  if (kind == QLatin1Char('A')) return ++countA_;
+  if (kind == QLatin1Char('B')) return ++countB_;
+  if (kind == QLatin1Char('C')) return ++countC_;
+  return 0;
+}
+
+void TTestGenerator::GenerateTest(int variantNo, const std::function<void()>& step) {
+  countA_ = countB_ = countC_ = 0;
+  FieldIds.clear();
+  FieldAnswers.clear();
+  TestPage.Clear();
+  ReportPage.Clear();
+  AnswerCounter = 0;
+  const QString header = TestText(QStringLiteral("header.htm"));
+  TestPage.Add(header);
+  ReportPage.Add(header);
+  for (int e = 0; e < tests_.Count(); ++e) {
+    AddEntry(e, variantNo, step);
+    step();
+  }
+  const QString footer = TestText(QStringLiteral("footer.htm"));
+  TestPage.Add(footer);
+  ReportPage.Add(footer);
+  CountA = countA_;
+  CountB = countB_;
+}
+
+QList<QDomElement> TTestGenerator::ChooseQuestions(const QDomElement& list, int entry, int variantNo) {
+  QList<QDomElement> groups = ChildElements(list);
+  if (variantNo > 0) {
+    const QString wanted = QStringLiteral("variant") + QString::number(variantNo);
+    for (const QDomElement& group : groups)
+      if (group.tagName().toLower() == wanted) return ChildElements(group);
+    return {};
+  }
+  // A group that has nothing left to give is not drawn again.
+  QList<QDomElement> chosen;
+  for (int drawn = 0; drawn < tests_.ValueOf(entry) && !groups.isEmpty();) {
+    const int g = Random(int(groups.size()));
+    if (DrawQuestion(groups.at(g), chosen))
+      ++drawn;
+    else
+      groups.removeAt(g);
+  }
+  return chosen;
+}
+
+void TTestGenerator::AddEntry(int entry, int variantNo, const std::function<void()>& step) {
+  const QString file = tests_.TextOf(entry);
+  QDomDocument doc;
+  const QDomElement list = ReadQuestionFile(file, doc);
+  if (list.isNull()) return;
+  const TTemplateNames names{
+      list.attribute(QStringLiteral("title")), list.attribute(QStringLiteral("template")),
+      list.attribute(QStringLiteral("rep_title")), list.attribute(QStringLiteral("rep_body"))};
+  const QList<QDomElement> chosen = ChooseQuestions(list, entry, variantNo);
+  if (chosen.isEmpty()) return;
+  if (tests_.FlagOf(entry)) TestPage.Add(TestText(names.title));
+  const QString t0 = TestText(names.body);
+  ReportPage.Add(TestText(names.rep_title));
+  const QString r0 = TestText(names.rep_body);
+
+  const int count = int(chosen.size());
+  int first = tests_.FromOf(entry) - 1;
+  if (first < 0 || first > count) first = 0;
+  int last = tests_.ToOf(entry);
+  if (last < 1 || last > count) last = count;
+  const QChar kind = KindOfFile(file);
+  for (int q = first; q < last; ++q) {
+    const QString number = QString::number(NumberOf(kind));
+    QString t = t0, r = r0;
+    t.replace(QStringLiteral("<num>"), number);
+    r.replace(QStringLiteral("<num>"), number);
+    FillQuestion(chosen.at(q), t, r, entry);
+    TestPage.Add(t);
+    ReportPage.Add(r);
+    step();
+  }
+}
+
+void TTestGenerator::FillQuestion(const QDomElement& question, QString& t, QString& r, int entry) {
+  const std::optional<QString> patternT = TakePattern(t);
+  const QString patternR = TakePattern(r).value_or(QString());
+
+  const QDomElement block1 = question.firstChildElement(QStringLiteral("QUESTBLOCK1"));
+  if (block1.isNull()) return Report(QStringLiteral("Не найдена нода QUESTBLOCK1"));
+  const QString questionText = ChildText(block1, QStringLiteral("TEXT"));
+  t.replace(QStringLiteral("<quest>"), questionText);
+  r.replace(QStringLiteral("<quest>"), questionText);
+
+  const auto putLink = [&](const QString& node, const QString& format, const QString& tag) {
+    const QString file = ChildText(question, node);
+    if (file.isEmpty()) return;
+    const QString link = FormatText(format, {options_.dir_test + file});
+    t.replace(tag, link);
+    r.replace(tag, link);
+  };
+  putLink(QStringLiteral("TEXTFN"), options_.cReadLink, QStringLiteral("<hrefText>"));
+  putLink(QStringLiteral("SOUNDFN"), options_.cSoundLink, QStringLiteral("<hrefSound>"));
+
+  const QDomElement block2 = question.firstChildElement(QStringLiteral("QUESTBLOCK2"));
+  if (block2.isNull()) return Report(QStringLiteral("Не найдена нода QUESTBLOCK2"));
+  const TAnswerBlock first = ReadBlock(block2);
+  const qsizetype n = first.answers.size();
+  const QDomElement rightAnswer = question.firstChildElement(QStringLiteral("RIGHTANSWER"));
+  const QList<int> order =
+      !rightAnswer.isNull() || tests_.KindOf(entry) == 5 ? FileOrder(n) : ShuffledOrder(n);
+  if (!rightAnswer.isNull())
+    r.replace(QStringLiteral("<separ>"), rightAnswer.attribute(QStringLiteral("separ")));
+  if (!first.title.isEmpty()) {
+    t.replace(QStringLiteral("<title1>"), first.title);
+    r.replace(QStringLiteral("<title1>"), first.title);
+  }
+
+  // One slot of the first or second block: `answerTag` is "<answer" or "<answer2_".
+  const auto fillSlot = [&](const QString& answerTag, const QString& text, int slot, bool right) {
+    const QString id = NextId();
+    const QString idTag = Tag(QStringLiteral("<id"), slot);
+    const QString cell = QStringLiteral("<td tdparam") + id + QStringLiteral("id>");
+    t.replace(Tag(answerTag, slot), text).replace(idTag, id);
+    r.replace(Tag(answerTag, slot), text)
+        .replace(idTag, id)
+        .replace(Tag(QStringLiteral("<td tdparam"), slot), cell);
+    t.replace(Tag(QStringLiteral("<need"), slot), right ? QStringLiteral("1") : QStringLiteral("0"));
+  };
+  const auto removeSlotsFrom = [&](const QString& openHead, const QString& closeHead, qsizetype k) {
+    for (;; ++k) {
+      const bool fromT = RemoveBlock(t, Tag(openHead, int(k)), Tag(closeHead, int(k)));
+      const bool fromR = RemoveBlock(r, Tag(openHead, int(k)), Tag(closeHead, int(k)));
+      if (!fromT && !fromR) return;
+    }
+  };
+
+  if (patternT) {
+    QList<int> positions = FileOrder(n);
+    const int swaps = Random(100) + 51;
+    for (int s = 0; n > 0 && s < swaps; ++s) {
+      const int i = Random(int(n));
+      const int j = Random(int(n));
+      positions.swapItemsAt(i, j);
+    }
+    QString answersT, answersR;
+    for (const int a : positions) {
+      const QString id = NextId();
+      const QString& text = first.answers.at(a);
+      QString pr = patternR, pt = *patternT;
+      pr.replace(QStringLiteral("<answer1>"), text)
+          .replace(QStringLiteral("<id1>"), id)
+          .replace(QStringLiteral("<td tdparam1>"),
+                   QStringLiteral("<td tdparam") + id + QStringLiteral("id>"));
+      pt.replace(QStringLiteral("<answer1>"), text)
+          .replace(QStringLiteral("<id1>"), id)
+          .replace(QStringLiteral("<need1>"), a == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+      answersR += QStringLiteral("\r\n") + pr;
+      answersT += QStringLiteral("\r\n") + pt;
+    }
+    t.replace(QStringLiteral("<ansver_place>"), answersT);
+    r.replace(QStringLiteral("<ansver_place>"), answersR);
+  } else {
+    for (qsizetype i = 0; i < n; ++i)
+      fillSlot(QStringLiteral("<answer"), first.answers.at(i), order.at(i) + 1, i == 0);
+  }
+  removeSlotsFrom(QStringLiteral("<ans"), QStringLiteral("</ans"), n + 1);
+
+  const TAnswerBlock second = ReadBlock(question.firstChildElement(QStringLiteral("QUESTBLOCK3")));
+  const qsizetype m = second.answers.size();
+  const QList<int> order2 = second.title.isEmpty() ? ShuffledOrder(m) : FileOrder(m);
+  if (!second.title.isEmpty()) {
+    t.replace(QStringLiteral("<title2>"), second.title);
+    r.replace(QStringLiteral("<title2>"), second.title);
+  }
+  for (qsizetype i = 0; i < m; ++i)
+    fillSlot(QStringLiteral("<answer2_"), second.answers.at(i), order2.at(i) + 1, i == 0);
+  removeSlotsFrom(QStringLiteral("<ans2_"), QStringLiteral("</ans2_"), m + 1);
+
+  if (t.contains(QStringLiteral("id_textfield")) ||
+      (r.contains(QStringLiteral("inputparam1")) && !r.contains(QStringLiteral("id=")))) {
+    const QString id = NextId();
+    t.replace(QStringLiteral("<id_textfield>"), id);
+    r.replace(QStringLiteral("<id_textfield>"), id);
+    r.replace(QStringLiteral("inputparam1"), QStringLiteral("id=\"%1\"").arg(id));
+  }
+
+  const QString answer = rightAnswer.text();
+  if (answer.isEmpty()) {
+    RemoveBlock(r, QStringLiteral("<rans>"), QStringLiteral("</rans>"));
+    r.replace(QStringLiteral("<need>"), QString());
+    return;
+  }
+  const QString counter = QString::number(AnswerCounter);
+  r.replace(QStringLiteral("value=\"<need>\""),
+            QStringLiteral("value=\"<need>\" id=\"%1\" testtype=\"B\"").arg(counter));
+  r.replace(QStringLiteral("<rightanswer>"), answer);
+  r.replace(QStringLiteral("<need>"), answer);
+  FieldIds << counter;
+  FieldAnswers << answer;
+}

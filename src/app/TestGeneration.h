@@ -1,0 +1,59 @@
+#pragma once
+// A test is two HTML pages built side by side from questions drawn out of XML
+// question files: the test page the pupil answers in and the hidden report page the
+// check marks later.
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "app/Options.h"
+#include "resources/uArrayInt.h"
+#include "resources/uArrayStr.h"
+
+// If `open` and `close` both occur in `s` (found without regard to case, `close`
+// after `open`), removes everything from the start of `open` to the end of `close`.
+bool RemoveBlock(QString& s, const QString& open, const QString& close);
+
+// Appends to `chosen` a child of `group` that is not in it yet, drawn at random; false,
+// and nothing drawn, when every child is chosen already.
+bool DrawQuestion(const QDomElement& group, QList<QDomElement>& chosen);
+
+// The kind of the questions of a file: the fifth character of its name without
+// folder, in capitals (A, B, C); any other character, or none, is no kind.
+QChar KindOfFile(const QString& fileName);
+
+class TTestGenerator {
+ public:
+  TTestGenerator(const TOptions& options, const TArrayInt& tests);
+
+  // Builds both pages from every test entry. `variantNo` 1..9 takes that variant of
+  // each file instead of drawing; `step` runs between the pieces of work.
+  void GenerateTest(int variantNo, const std::function<void()>& step);
+  // Fills one question into copies of the test and report question templates.
+  void FillQuestion(const QDomElement& question, QString& t, QString& r, int entry);
+
+  TArrayStr TestPage;
+  TArrayStr ReportPage;
+  // Ids of typed answer fields with a RIGHTANSWER, and those answers.
+  QStringList FieldIds;
+  QStringList FieldAnswers;
+  int CountA = 0;
+  int CountB = 0;
+  int AnswerCounter = 0;  // the last id given in this test
+
+ private:
+  struct TTemplateNames {
+    QString title, body, rep_title, rep_body;
+  };
+  void AddEntry(int entry, int variantNo, const std::function<void()>& step);
+  QList<QDomElement> ChooseQuestions(const QDomElement& list, int entry, int variantNo);
+  int NumberOf(QChar kind);
+  QString NextId();
+  QString TestText(const QString& name) const;
+
+  const TOptions& options_;
+  const TArrayInt& tests_;
+  int countA_ = 0, countB_ = 0, countC_ = 0;
+};

@@ -1,0 +1,24 @@
+#include "app/TextFormat.h"
+
+QString FormatText(const QString& pattern, const QStringList& args) {
+  QString result;
+  result.reserve(pattern.size());
+  qsizetype next = 0;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern.at(i);
+    const QChar spec = i + 1 < pattern.size() ? pattern.at(i + 1) : QChar();
+    if (c != QLatin1Char('%') ||
+        (spec != QLatin1Char('s') && spec != QLatin1Char('d') && spec != QLatin1Char('%'))) {
+      result += c;
+      continue;
+    }
+    ++i;
+    if (spec == QLatin1Char('%'))
+      result += QLatin1Char('%');
+    else if (next < args.size())
+      result += args.at(next++);
+    else
+      ++next;
+  }
+  return result;
+}

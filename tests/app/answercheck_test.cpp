@@ -1,0 +1,216 @@
+// Comparing answers, grading, and marking a report page.
+#include "app/AnswerCheck.h"
+#include "AppTestPrinters.h"
+#include "TestSupport.h"
+
+namespace {
+
+TEST(AnswerMatches, FollowsTheComparisonRules) {
+  struct Case {
+    const char* right;
+    const char* given;
+    const char* separator;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"москва", "  Москва  ", "", true},  // blanks around and capitals do not matter
+      {"Нижний Новгород", "нижнийновгород", "", true},
+      {"москва", "", "", false},
+      {"москва", "   ", "", false},
+      {"$1a,b,c#d,e", "b,a", "", true},  // any part of one alternative
+      {"$1a,b,c#d,e", "b, a", "", true},
+      {"$1a,b,c#d,e", "a", "", true},
+      {"$1a,b,c#d,e", "c", "", true},
+      {"$1a,b,c#d,e", "e,d", "", true},
+      {"$1a,b,c#d,e", "a,d", "", false},
+      {"$1a,b,c#d,e", "f", "", false},
+      {"$1a,b,c#d,e", ",", "", false},  // no tokens at all
+      {"$1a;b", "b;a", " ; ", true},
+      {"$1a;b", "b,a", ";", false},
+      {"$1«Война и мир»", "\"война и мир\"", "", true},
+      {"«a»", "a", "", false},   // quotes are dropped only between alternatives
+      {"x#y", "y#x", "", true},  // parts in any order
+      {"x#y", "x", "", false},
+      {"x#y", "y#x#z", "", true},
+      {"x#y", "x#z", "", false},
+      {"$2x#y", "Y#X", "", true},
+      {"$3abc", "abc", "", false},  // no such mode
+      {"$xy", "$xy", "", true},     // "$" without a digit is plain text
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(
+        AnswerMatches(QString::fromUtf8(c.right), QString::fromUtf8(c.given), QString::fromUtf8(c.separator)),
+        c.matches)
+        << c.right << " / " << c.given;
+}
+
+TEST(SampleAnswer, IsAnAnswerThatMatches) {
+  for (const char* right : {"Volga", "$1a,b#c", "$2x#y", "x#y", "$1«Война и мир»#война"}) {
+    const QString r = QString::fromUtf8(right);
+    EXPECT_TRUE(AnswerMatches(r, SampleAnswer(r), QString())) << right;
+  }
+  EXPECT_EQ(SampleAnswer("$1a,b#c"), "a,b");
+}
+
+TEST(Grade, GivesTwoToFiveByTheShareOfRightAnswers) {
+  struct Case {
+    int right, total;
+    const char* grade;
+  };
+  const Case cases[] = {{3, 4, "5"},    {4, 4, "5"}, {2, 4, "4"},  {1, 4, "3"}, {0, 4, "2"},
+                        {24, 100, "2"}, {5, 4, "2"}, {-1, 4, "2"}, {0, 0, ""}};
+  for (const Case& c : cases) EXPECT_EQ(Grade(c.right, c.total), c.grade) << c.right << "/" << c.total;
+}
+
+TEST(TestGrade, AveragesThePartsThatHaveQuestions) {
+  EXPECT_EQ(TestGrade(4, 4, 2, 4), "4");  // 5 and 4
+  EXPECT_EQ(TestGrade(1, 4, 0, 4), "2");  // 3 and 2
+  EXPECT_EQ(TestGrade(0, 0, 3, 4), "5");
+  EXPECT_EQ(TestGrade(1, 4, 0, 0), "3");
+  EXPECT_EQ(TestGrade(0, 0, 0, 0), "2");
+}
+
+class FakeControl : public TAnswerControl {
+ public:
+  FakeControl(Kind kind, QMap<QString, QString> attributes, QString text = QString(), bool checked = false)
+      : kind_(kind), attributes_(std::move(attributes)), text_(std::move(text)), checked_(checked) {}
+  Kind kind() const override { return kind_; }
+  QString attribute(const QString& name) const override { return attributes_.value(name.toLower()); }
+  bool checked() const override { return checked_; }
+  void setChecked(bool on) override { checked_ = on; }
+  QString text() const override { return text_; }
+  void setText(const QString& text) override { text_ = text; }
+
+ private:
+  Kind kind_;
+  QMap<QString, QString> attributes_;
+  QString text_;
+  bool checked_;
+};
+
+using Kind = TAnswerControl::Kind;
+
+// A report page as the templates make it, and the test page's controls.
+class CheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options.cAnsverTemplate = "img src=\"%s\"> <b>%s</b>";
+    options.true_ansv = "T.gif";
+    options.false_ansv = "F.gif";
+    options.def_ansv = "D.gif";
+    options.defTextAnsver = "(нет ответа)";
+    Add(Kind::Radio, {{"id", "1"}, {"need", "1"}});
+    Add(Kind::Radio, {{"id", "2"}, {"need", "0"}});
+    Add(Kind::Radio, {{"id", "3"}, {"need", "0"}});
+    Add(Kind::Edit, {{"id", "4"}, {"testtype", "B"}});
+    Add(Kind::Edit, {{"id", "5"}, {"testtype", "B"}});
+    Add(Kind::Edit, {{"id", "6"}, {"need", "Lena"}});
+    Add(Kind::Combo, {{"id", "sel1"}, {"need", "Black"}});
+    Add(Kind::Other, {{"id", "7"}, {"need", "1"}});
+  }
+
+  void Add(Kind kind, QMap<QString, QString> attributes) {
+    controls.push_back(std::make_unique<FakeControl>(kind, std::move(attributes)));
+  }
+  TAnswerControl& At(int i) { return *controls.at(i); }
+
+  TCheckResult Check() {
+    steps = 0;
+    return CheckAnswers(page, controls, options, fieldIds, fieldAnswers, [this] { ++steps; });
+  }
+
+  const QString page =
+      "<tr><td><input type=\"radio\"></td><td tdparam1id>Moscow</td></tr>\r\n"
+      "<tr><td><input type=\"radio\"></td><td tdparam2id>Kazan</td></tr>\r\n"
+      "<tr><td><input type=\"radio\"></td><td tdparam3id>Omsk</td></tr>\r\n"
+      "<p>River <input type=\"text\" id=\"4\"><rans> <input type=\"text\" value=\"Volga\" id=\"4\" "
+      "testtype=\"B\"></rans></p>\r\n"
+      "<p>Don <input type=\"text\" id=\"5\"><rans> <input type=\"text\" value=\"Don\" id=\"5\" "
+      "testtype=\"B\"></rans></p>\r\n"
+      "<p>Lena <input type=\"text\" id=\"6\"></p>\r\n"
+      "<p>Sea <select ID=\"sel1\" "
+      "need=\"Black\"><option>Black</option><option>White</option></select>.</p>\r\n";
+  TOptions options;
+  TAnswerControls controls;
+  QStringList fieldIds{"4", "5"};
+  QStringList fieldAnswers{"Volga", "Don"};
+  int steps = 0;
+};
+
+TEST_F(CheckTest, MarksEveryKindOfAnswer) {
+  At(1).setChecked(true);    // Kazan instead of Moscow
+  At(3).setText(" VOLGA ");  // typed right, with blanks and capitals of its own
+  At(5).setText("Oka<b>");   // typed wrong; the report has no second field for it
+  At(6).setText("White");
+  const TCheckResult result = Check();
+  EXPECT_EQ(
+      result.Page.toStdString(),
+      "<tr><td><img src=\"T.gif\"</td><td tdparam1id>Moscow</td></tr>\r\n"
+      "<tr><td><img src=\"F.gif\"</td><td tdparam2id>Kazan</td></tr>\r\n"
+      "<tr><td><img src=\"D.gif\"</td><td tdparam3id>Omsk</td></tr>\r\n"
+      "<p>River <img src=\"T.gif\"> <b> VOLGA </b><rans> </rans></p>\r\n"
+      "<p>Don <img src=\"F.gif\"> <b>(нет ответа)</b><rans> <img src=\"T.gif\"> <b>Don</b></rans></p>\r\n"
+      "<p>Lena <img src=\"F.gif\"> <b>Oka&lt;b&gt;</b><br><img src=\"T.gif\"> <b>Lena</b></p>\r\n"
+      "<p>Sea <img src=\"F.gif\"> <b>White</b><br><img src=\"T.gif\"> <b>Black</b>.</p>\r\n");
+  EXPECT_EQ(result.Correct, 1);
+  EXPECT_EQ(result.RightA, 0);
+  EXPECT_EQ(result.RightB, 1);
+  EXPECT_EQ(steps, 8);
+  // The empty field shows the default text; the wrong field's right answer is dropped.
+  EXPECT_EQ(At(4).text(), "(нет ответа)");
+  EXPECT_EQ(fieldIds, QStringList{"4"});
+  EXPECT_EQ(fieldAnswers, QStringList{"Volga"});
+}
+
+TEST_F(CheckTest, ARightDropDownCountsLikeATypedAnswer) {
+  At(0).setChecked(true);
+  At(6).setText("black");
+  const TCheckResult result = Check();
+  EXPECT_TRUE(result.Page.contains("<p>Sea <img src=\"T.gif\"> <b>black</b>.</p>"));
+  EXPECT_EQ(result.Correct, 2);
+  EXPECT_EQ(result.RightA, 2);
+}
+
+TEST_F(CheckTest, RightAnswersFilledInAreAllFoundRight) {
+  FillRightAnswers(controls, fieldIds, fieldAnswers);
+  EXPECT_TRUE(At(0).checked());
+  EXPECT_FALSE(At(1).checked());
+  EXPECT_EQ(At(3).text(), "Volga");
+  EXPECT_EQ(At(5).text(), "");  // no right answer of its own in the question file
+  EXPECT_EQ(At(6).text(), "Black");
+  const TCheckResult result = Check();
+  EXPECT_EQ(result.Correct, 4);
+  EXPECT_EQ(result.RightA, 2);
+  EXPECT_EQ(result.RightB, 2);
+}
+
+TEST_F(CheckTest, AControlMissingFromTheReportIsCountedWithoutAMark) {
+  controls.clear();
+  Add(Kind::Radio, {{"id", "99"}, {"need", "1"}});
+  Add(Kind::Edit, {{"id", "98"}, {"need", "x"}});
+  At(0).setChecked(true);
+  At(1).setText("x");
+  const TCheckResult result = Check();
+  EXPECT_EQ(result.Page, page);
+  EXPECT_EQ(result.Correct, 2);
+}
+
+TEST(MarkOption, SwallowsTheInputTagUpToItsOwnEnd) {
+  QString page = "<input type=radio name=q><td tdparam12id>a</td><input type=radio><td tdparam1id>b";
+  MarkOption(page, "1", "x.gif");
+  EXPECT_EQ(page, "<input type=radio name=q><td tdparam12id>a</td><img src=\"x.gif\"<td tdparam1id>b");
+  QString noInput = "<p><td tdparam1id>b";
+  MarkOption(noInput, "1", "x.gif");
+  EXPECT_EQ(noInput, "<p><td tdparam1id>b");
+}
+
+TEST(ReplaceSelect, FindsOnlyTheWholeId) {
+  QString page =
+      "<select ID=\"12\"><option>a</option></select>|<select ID=\"1\"><option>b</option></select>|";
+  EXPECT_TRUE(ReplaceSelect(page, "1", "b>"));
+  EXPECT_EQ(page, "<select ID=\"12\"><option>a</option></select>|<b>|");
+  QString unclosed = "<select ID=\"1\"><option>b</option>";
+  EXPECT_FALSE(ReplaceSelect(unclosed, "1", "b>"));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The pupil's journal under the user's data folder.
+#include <QFile>
+
+#include "AppTestPrinters.h"
+#include "TestSupport.h"
+#include "app/Journal.h"
+#include "platform/Dialogs.h"
+#include "platform/Environment.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+using testing_support::cp1251Lines;
+using testing_support::writeFile;
+
+class JournalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setUserHome(home.path());
+    platform::setProgramFolder(book.path());
+    writeFile(book, "content/Journal.htm",
+              cp1251Lines("<html><body><h1>Журнал</h1>\n<table>\n<insert>\n</table></body></html>\n"));
+  }
+  void TearDown() override {
+    platform::setUserHome(QString());
+    platform::setProgramFolder(QString());
+  }
+
+  QString JournalText() const {
+    QFile f(JournalFile(dirJournal));
+    return f.open(QIODevice::ReadOnly) ? platform::decodeCp1251(f.readAll()) : QString();
+  }
+
+  platform::ScopedRecordingDialogs dialogs;
+  QTemporaryDir home, book;
+  const QString dirJournal = "Tamiron\\Geo\\";
+};
+
+TEST_F(JournalTest, LivesInTheJournalFolderUnderTheUsersDataFolder) {
+  EXPECT_EQ(JournalDir(dirJournal), home.path() + "/Tamiron/Geo/");
+  EXPECT_EQ(JournalDir("Geo"), home.path() + "/Geo/");
+  EXPECT_FALSE(JournalExists(dirJournal));
+}
+
+TEST_F(JournalTest, RowsStandInTheOrderOfTheChecksBeforeTheMarker) {
+  ASSERT_TRUE(AddJournalRow(dirJournal, JournalRow(3, 5, "4", QDate(2024, 5, 17), "00:01:30")));
+  ASSERT_TRUE(AddJournalRow(dirJournal, JournalRow(5, 5, "5", QDate(2024, 5, 18), "00:20:00")));
+  const QString text = JournalText();
+  const QString first = "<tr align=\"center\"> <td>3/5</td> <td>4</td> <td>" +
+                        QLocale().toString(QDate(2024, 5, 17), QLocale::ShortFormat) +
+                        "</td> <td>00:01:30</td> </tr>";
+  const QString second = "<tr align=\"center\"> <td>5/5</td> <td>5</td> <td>" +
+                         QLocale().toString(QDate(2024, 5, 18), QLocale::ShortFormat) +
+                         "</td> <td>00:20:00</td> </tr>";
+  EXPECT_EQ(text.toStdString(), ("<html><body><h1>Журнал</h1>\r\n<table>\r\n" + first + "\r\n" + second +
+                                 "\r\n<insert>\r\n</table></body></html>\r\n")
+                                    .toStdString());
+  EXPECT_TRUE(JournalExists(dirJournal));
+}
+
+TEST_F(JournalTest, ATemplateWithoutTheMarkerIsWrittenBackUnchanged) {
+  writeFile(book, "content/Journal.htm", cp1251Lines("<html>no marker</html>"));
+  ASSERT_TRUE(AddJournalRow(dirJournal, JournalRow(1, 1, "5", QDate(2024, 1, 1), "00:00:10")));
+  EXPECT_EQ(JournalText(), "<html>no marker</html>\r\n");
+}
+
+TEST_F(JournalTest, AFolderThatCannotBeWrittenKeepsTheOldJournal) {
+  ASSERT_TRUE(AddJournalRow(dirJournal, JournalRow(1, 2, "3", QDate(2024, 1, 1), "00:00:10")));
+  const QString before = JournalText();
+  QFile::setPermissions(JournalDir(dirJournal), QFile::ReadOwner | QFile::ExeOwner);
+  const bool added = AddJournalRow(dirJournal, JournalRow(2, 2, "5", QDate(2024, 1, 2), "00:00:20"));
+  QFile::setPermissions(JournalDir(dirJournal), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (QFileInfo(JournalDir(dirJournal)).isWritable() && added)
+    GTEST_SKIP() << "running with rights to every folder";
+  EXPECT_FALSE(added);
+  EXPECT_EQ(JournalText(), before);
+  ASSERT_EQ(dialogs->allMessages().size(), 1);
+  EXPECT_TRUE(dialogs->allMessages().first().startsWith("Не удалось записать журнал"));
+}
+
+TEST_F(JournalTest, AJournalThatCannotBeReadIsNeverReplaced) {
+  QDir().mkpath(JournalFile(dirJournal));  // a folder where the journal should be
+  EXPECT_FALSE(AddJournalRow(dirJournal, JournalRow(1, 1, "5", QDate(2024, 1, 1), "00:00:10")));
+  EXPECT_TRUE(QFileInfo(JournalFile(dirJournal)).isDir());
+  ASSERT_EQ(dialogs->allMessages().size(), 1);
+  EXPECT_TRUE(dialogs->allMessages().first().startsWith("Не удалось прочитать журнал"));
+}
+
+TEST_F(JournalTest, AJournalFolderThatCannotBeMadeIsReported) {
+  writeFile(home, "Tamiron", "a file, not a folder");
+  EXPECT_FALSE(AddJournalRow(dirJournal, JournalRow(1, 1, "5", QDate(2024, 1, 1), "00:00:10")));
+  EXPECT_FALSE(ClearJournal(dirJournal));
+  EXPECT_EQ(dialogs->allMessages().size(), 2);
+  EXPECT_TRUE(dialogs->allMessages().first().startsWith("Не удалось создать папку журнала"));
+}
+
+TEST_F(JournalTest, WithoutATemplateNoJournalIsMade) {
+  QFile::remove(book.filePath("content/Journal.htm"));
+  EXPECT_FALSE(AddJournalRow(dirJournal, JournalRow(1, 1, "5", QDate(2024, 1, 1), "00:00:10")));
+  EXPECT_FALSE(JournalExists(dirJournal));
+  EXPECT_EQ(dialogs->allMessages().size(), 1);  // the store's "not found"
+}
+
+TEST_F(JournalTest, ClearingStartsAfreshFromTheTemplate) {
+  AddJournalRow(dirJournal, JournalRow(1, 1, "5", QDate(2024, 1, 1), "00:00:10"));
+  ASSERT_TRUE(ClearJournal(dirJournal));
+  EXPECT_EQ(JournalText(),
+            "<html><body><h1>Журнал</h1>\r\n<table>\r\n<insert>\r\n</table></body></html>\r\n");
+}
+
+TEST_F(JournalTest, TheShownJournalTakesItsArrowFromTheTextbook) {
+  writeFile(book, "content/Journal.htm",
+            cp1251Lines("<img src=\"img/arrow-read.gif\"><img src=\"img/arrow-read.gif\">\n<insert>\n"));
+  AddJournalRow(dirJournal, JournalRow(1, 1, "5", QDate(2024, 1, 1), "00:00:10"));
+  const std::optional<QStringList> lines = JournalPageLines(dirJournal);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->first(), "<img src=\"" + platform::programFolder() +
+                                "Content\\img\\arrow-read.gif\"><img src=\"img/arrow-read.gif\">");
+  EXPECT_EQ(lines->size(), 3);
+}
+
+TEST_F(JournalTest, WithoutAJournalTheTemplateIsShownFromTheCurrentFolder) {
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(book.path());
+  const std::optional<QStringList> lines = JournalPageLines(dirJournal);
+  QDir::setCurrent(home.path());
+  const std::optional<QStringList> none = JournalPageLines(dirJournal);
+  QDir::setCurrent(previous);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->first(), "<html><body><h1>Журнал</h1>");
+  EXPECT_FALSE(none);
+  EXPECT_EQ(dialogs->allMessages().size(), 1);
+}
+
+}  // namespace
