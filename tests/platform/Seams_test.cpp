@@ -1,0 +1,150 @@
+// The recording doubles of the dialog, shell and printer seams.
+#include <gtest/gtest.h>
+#include <QPainter>
+
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/Shell.h"
+
+using platform::PrintChoice;
+using platform::RecordingDialogs;
+
+namespace {
+
+TEST(RecordingDialogs, RecordsWhatWasShownInOrder) {
+  platform::ScopedRecordingDialogs recorder;
+  platform::dialogs().message(QStringLiteral("Привет"));
+  platform::dialogs().warning(QStringLiteral("Осторожно"));
+  platform::dialogs().error(QStringLiteral("Ошибка"));
+  platform::dialogs().failure(QStringLiteral("Не найдено"));
+  platform::dialogs().openFile(QStringLiteral("*.txt"));
+
+  EXPECT_EQ(recorder->allMessages(), QStringList({QStringLiteral("Привет"), QStringLiteral("Осторожно"),
+                                                  QStringLiteral("Ошибка"), QStringLiteral("Не найдено")}));
+  EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::Error), QStringList{QStringLiteral("Ошибка")});
+  EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::OpenFile), QStringList{QStringLiteral("*.txt")});
+  ASSERT_EQ(recorder->shown.size(), 5u);
+  EXPECT_EQ(recorder->shown[1].kind, RecordingDialogs::Kind::Warning);
+}
+
+TEST(RecordingDialogs, AnswersFromItsQueuesThenCancels) {
+  platform::ScopedRecordingDialogs recorder;
+  recorder->openFileAnswers = {QStringLiteral("a.txt"), QStringLiteral("b.txt")};
+  recorder->saveFileAnswers = {QStringLiteral("out.pdf")};
+  recorder->printAnswers = {PrintChoice{true, 2, 3}, std::nullopt};
+  recorder->pageAnswers = {7};
+  platform::Dialogs& d = platform::dialogs();
+
+  EXPECT_EQ(d.openFile(QStringLiteral("*.txt")), QStringLiteral("a.txt"));
+  EXPECT_EQ(d.openFile(QStringLiteral("*.txt")), QStringLiteral("b.txt"));
+  EXPECT_EQ(d.openFile(QStringLiteral("*.txt")), QString());
+  EXPECT_EQ(d.saveFile(QStringLiteral("*.pdf"), QStringLiteral("page.pdf")), QStringLiteral("out.pdf"));
+  EXPECT_EQ(d.saveFile(QStringLiteral("*.pdf"), QStringLiteral("page.pdf")), QString());
+
+  const std::optional<PrintChoice> chosen = d.print(nullptr, 1, 9, 1, 9);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_TRUE(chosen->range);
+  EXPECT_EQ(chosen->from, 2);
+  EXPECT_EQ(chosen->to, 3);
+  EXPECT_FALSE(d.print(nullptr, 1, 9, 1, 9).has_value());
+  EXPECT_FALSE(d.print(nullptr, 1, 9, 1, 9).has_value());
+
+  EXPECT_EQ(d.choosePage(1, 10), std::optional<int>(7));
+  EXPECT_FALSE(d.choosePage(1, 10).has_value());
+
+  EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::SaveFile).front(), QStringLiteral("*.pdf page.pdf"));
+  EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::Print).front(), QStringLiteral("1-9 1-9"));
+  EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::ChoosePage).front(), QStringLiteral("1/10"));
+}
+
+TEST(RecordingDialogs, KindsHaveNames) {
+  using Kind = RecordingDialogs::Kind;
+  const std::vector<std::pair<Kind, QString>> names = {
+      {Kind::Message, QStringLiteral("message")},    {Kind::Warning, QStringLiteral("warning")},
+      {Kind::Error, QStringLiteral("error")},        {Kind::Failure, QStringLiteral("failure")},
+      {Kind::OpenFile, QStringLiteral("open_file")}, {Kind::SaveFile, QStringLiteral("save_file")},
+      {Kind::Print, QStringLiteral("print")},        {Kind::ChoosePage, QStringLiteral("choose_page")}};
+  for (const auto& [kind, name] : names) EXPECT_EQ(RecordingDialogs::kindName(kind), name);
+}
+
+TEST(Seams, AScopedDoubleRestoresThePreviousOne) {
+  platform::Dialogs* original = &platform::dialogs();
+  EXPECT_NE(dynamic_cast<platform::QtDialogs*>(original), nullptr);
+  {
+    platform::ScopedRecordingDialogs outer;
+    EXPECT_EQ(&platform::dialogs(), &*outer);
+    {
+      platform::ScopedRecordingDialogs inner;
+      EXPECT_EQ(&platform::dialogs(), &*inner);
+      platform::dialogs().message(QStringLiteral("inner"));
+    }
+    EXPECT_EQ(&platform::dialogs(), &*outer);
+    EXPECT_TRUE(outer->shown.empty());
+  }
+  EXPECT_EQ(&platform::dialogs(), original);
+
+  platform::Shell* shell = &platform::shell();
+  { platform::ScopedRecordingShell recorder; }
+  EXPECT_EQ(&platform::shell(), shell);
+
+  platform::Printer* printer = &platform::printer();
+  { platform::ScopedRecordingPrinter recorder; }
+  EXPECT_EQ(&platform::printer(), printer);
+}
+
+TEST(RecordingShell, RecordsCallsAndGivesItsScriptedResult) {
+  platform::ScopedRecordingShell recorder;
+  platform::Shell& s = platform::shell();
+  EXPECT_TRUE(s.open(QStringLiteral("editor.exe"), QStringLiteral("\"a.htm\""), QStringLiteral("open"),
+                     QStringLiteral("C:\\work")));
+  recorder->result = false;
+  EXPECT_FALSE(s.setWallpaper(QStringLiteral("wall.bmp"), true));
+  EXPECT_FALSE(s.showHelp(QStringLiteral("help.htm"), QStringLiteral("topic")));
+  s.quitImmediately();
+
+  ASSERT_EQ(recorder->calls.size(), 4u);
+  const auto& open = recorder->calls[0];
+  EXPECT_EQ(open.what, QStringLiteral("open"));
+  EXPECT_EQ(open.file, QStringLiteral("editor.exe"));
+  EXPECT_EQ(open.params, QStringLiteral("\"a.htm\""));
+  EXPECT_EQ(open.verb, QStringLiteral("open"));
+  EXPECT_EQ(open.workDir, QStringLiteral("C:\\work"));
+  EXPECT_EQ(recorder->calls[1].what, QStringLiteral("wallpaper"));
+  EXPECT_EQ(recorder->calls[1].params, QStringLiteral("1"));
+  EXPECT_EQ(recorder->calls[2].what, QStringLiteral("help"));
+  EXPECT_EQ(recorder->calls[2].params, QStringLiteral("topic"));
+  EXPECT_EQ(recorder->calls[3].what, QStringLiteral("quit"));
+}
+
+TEST(RecordingPrinter, IsAnA4SheetWithQuarterInchMargins) {
+  platform::ScopedRecordingPrinter recorder;
+  platform::Printer& p = platform::printer();
+  EXPECT_EQ(p.defaultPrinterName(), QStringLiteral("Test Printer"));
+  EXPECT_EQ(p.resolution(), 300);
+  EXPECT_EQ(p.paperRect(), QRect(0, 0, 2481, 3507));
+  EXPECT_EQ(p.pageRect(), QRect(75, 75, 2481 - 150, 3507 - 150));
+  EXPECT_EQ(p.orientation(), QPageLayout::Portrait);
+
+  EXPECT_TRUE(p.setOrientation(QPageLayout::Landscape));
+  EXPECT_EQ(p.paperRect(), QRect(0, 0, 3507, 2481));
+  recorder->refuseOrientation = true;
+  EXPECT_FALSE(p.setOrientation(QPageLayout::Portrait));
+  EXPECT_EQ(p.orientation(), QPageLayout::Landscape);
+}
+
+TEST(RecordingPrinter, RecordsJobsWithTheirPages) {
+  platform::ScopedRecordingPrinter recorder;
+  std::vector<QPicture> pages(2);
+  {
+    QPainter painter(&pages[0]);
+    painter.drawRect(10, 10, 100, 100);
+  }
+  EXPECT_TRUE(platform::printer().print(pages, QStringLiteral("Урок 1")));
+  ASSERT_EQ(recorder->jobs.size(), 1u);
+  EXPECT_EQ(recorder->jobs[0].name, QStringLiteral("Урок 1"));
+  ASSERT_EQ(recorder->jobs[0].pages.size(), 2u);
+  EXPECT_EQ(recorder->jobs[0].pages[0].boundingRect(), pages[0].boundingRect());
+  EXPECT_EQ(recorder->jobs[0].pages[1].size(), 0u);
+}
+
+}  // namespace
