@@ -56,6 +56,10 @@ TEST_F(RegistryTest, KeyPathsAreComparedWithoutRegardToCaseOrLeadingSeparator) {
               QStringLiteral("editor.exe"))
         << spelling.toStdString();
   }
+  // Cyrillic key names fold too.
+  RegistryKey(QStringLiteral("Software\\Учебник"), true).writeString(QStringLiteral("a"), QStringLiteral("1"));
+  EXPECT_EQ(RegistryKey(QStringLiteral("SOFTWARE\\УЧЕБНИК"), false).readString(QStringLiteral("a")),
+            QStringLiteral("1"));
   // Creating under another spelling opens the same key.
   RegistryKey(QStringLiteral("software\\VOR\\brunsalvoxia"), true)
       .writeString(QStringLiteral("ViewFlash"), QStringLiteral("player.exe"));
