@@ -10,7 +10,7 @@ class QSettings;
 namespace platform {
 
 class RegistryKey {
- public:
+public:
   // Opens `path`; with `create` a missing key is made. isOpen() tells the outcome.
   RegistryKey(const QString& path, bool create);
   ~RegistryKey();
@@ -28,7 +28,7 @@ class RegistryKey {
   // the user's own store.
   static void setStoreFolder(const QString& folder);
 
- private:
+private:
   // The spelling under which `name` is stored, found without regard to case; empty
   // when there is no such value.
   QString storedName(const QString& name) const;
