@@ -25,7 +25,9 @@ public:
 
   static bool keyExists(const QString& path);
   // Tests keep their values in INI files under `folder`; an empty folder restores
-  // the user's own store.
+  // the user's own store. The file is `folder`/registry.ini, on Windows too (so that
+  // "--home" and tests never touch the real registry). An INI store marks each key
+  // it made with a value named "(key)".
   static void setStoreFolder(const QString& folder);
 
 private:
