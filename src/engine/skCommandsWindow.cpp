@@ -1,0 +1,63 @@
+// The built-in commands of the window: closing, minimizing, maximizing, modal
+// described windows, starting programs, help and the test message.
+#include "controls/skForm.h"
+#include "controls/skFrame.h"
+#include "engine/skModalForm.h"
+#include "engine/skStract.h"
+#include "platform/Shell.h"
+#include "resources/uPack.h"
+
+namespace {
+
+void formClose(const TSkCommandCall& c) {
+  TSkStract& e = c.Engine;
+  e.NotifyFormEvent(TSkFormEvent::Closing);
+  if (c.P1.isEmpty()) {
+    e.Form->close();
+    platform::shell().quitImmediately();
+    return;
+  }
+  try {
+    e.Form->CloseModal(StrToInt(c.P1));
+  } catch (const ConvertError&) {
+    e.Error(QStringLiteral("form_close. Результат не число: ") + c.P1);
+  }
+}
+
+void formMaxi(const TSkCommandCall& c) {
+  TSkStract& e = c.Engine;
+  e.NotifyFormEvent(TSkFormEvent::Maximizing);
+  e.Form->Frame->Maximize();
+  e.NotifyFormEvent(TSkFormEvent::Maximized);
+  e.Form->update();
+}
+
+void formShow(const TSkCommandCall& c) {
+  if (c.P1.isEmpty()) return;
+  ShowDescribedModal(c.Engine.Form, c.P1);
+}
+
+// The program or document in its own folder, with P2 as its parameters.
+void run(const TSkCommandCall& c) {
+  const QString path = ResolveAppPath(c.P1);
+  const qsizetype at = qMax(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+  platform::shell().open(path.mid(at + 1), c.P2, QStringLiteral("open"), path.left(at + 1));
+}
+
+void help(const TSkCommandCall& c) {
+  platform::shell().showHelp(ResolveAppPath(c.P1), c.P2.isEmpty() ? c.Engine.HelpId : c.P2);
+}
+
+}  // namespace
+
+void RegisterWindowCommands(TSkRegistry& r) {
+  r.Command(QStringLiteral("form_close"), formClose);
+  r.Command(QStringLiteral("form_mini"), [](const TSkCommandCall& c) { c.Engine.Form->Frame->Minimize(); });
+  r.Command(QStringLiteral("form_maxi"), formMaxi);
+  r.Command(QStringLiteral("form_show"), formShow);
+  r.Command(QStringLiteral("run"), run);
+  r.Command(QStringLiteral("help_id"), [](const TSkCommandCall& c) { c.Engine.HelpId = c.P1; });
+  r.Command(QStringLiteral("help"), help);
+  r.Command(QStringLiteral("test"),
+            [](const TSkCommandCall& c) { c.Engine.Message(c.P1 + QLatin1Char('*') + c.P2); });
+}

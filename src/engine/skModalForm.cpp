@@ -1,0 +1,20 @@
+#include "engine/skModalForm.h"
+
+#include <QPointer>
+
+#include "controls/uFORM.h"
+#include "engine/skStract.h"
+
+void ShowDescribedModal(QWidget* owner, const QString& description,
+                        const std::function<void(TSkStract&)>& prepare) {
+  QPointer<TfrmFORM> form = new TfrmFORM(owner);
+  {
+    TSkStract engine(form, description);
+    engine.Build();
+    engine.Activate();
+    if (prepare) prepare(engine);
+    form->ShowModal();
+    engine.Discard();
+  }
+  delete form.data();
+}

@@ -1,0 +1,8 @@
+// Every file of rows registers here, one line each.
+#include "engine/skRegistry.h"
+
+void RegisterEverything(TSkRegistry& registry) {
+  RegisterCommonKeys(registry);
+  RegisterCoreTypes(registry);
+  RegisterWindowCommands(registry);
+}

@@ -1,0 +1,437 @@
+#include "engine/skStract.h"
+
+#include <QProgressBar>
+#include <QStackedWidget>
+
+#include "controls/skCursors.h"
+#include "controls/skForm.h"
+#include "controls/skFrame.h"
+#include "controls/skSkin.h"
+#include "controls/skSplash.h"
+#include "engine/skMessages.h"
+#include "platform/AlignLayout.h"
+#include "platform/Dialogs.h"
+#include "platform/DiskFiles.h"
+#include "resources/uPack.h"
+#include "resources/uSysUtils.h"
+
+namespace {
+
+const QString kForm = QStringLiteral("form");
+const QString kPopMenu = QStringLiteral("pop_menu");
+
+bool sameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QObject* findNamed(const TSkStract::TKindList& list, const QString& name) {
+  for (const QPointer<QObject>& object : list)
+    if (object && sameName(object->objectName(), name)) return object;
+  return nullptr;
+}
+
+}  // namespace
+
+TSkStract::TSkStract(TSkForm* form, const QString& description)
+    : Form(form), guard_(std::make_unique<QObject>()) {
+  Form->Frame->SuspendPaint();
+  Form->Frame->OnMaximize = [this, guard = QPointer<QObject>(guard_.get())](bool toMaximized) {
+    if (guard) MaximizeHandler(toMaximized);
+  };
+  Skin = std::make_unique<TSkSkin>(*form);
+  Theme = std::make_unique<TSkTheme>(*form);
+  Form->OnAction = [this, guard = QPointer<QObject>(guard_.get())](RHelpAction& action) {
+    if (guard) DoAction(action);
+  };
+  Form->DescriptionFile = description;
+}
+
+TSkStract::~TSkStract() {
+  // From here on the form's callbacks no longer reach this engine.
+  guard_.reset();
+  Ini.reset();
+  if (discarded_) return;
+  if (SavePos) WritePosition();
+  if (Form) {
+    Form->Frame->SuspendPaint();
+    Form->hide();
+  }
+  freeObjects();
+  Theme.reset();
+  Skin.reset();
+  WriteFavorites();
+  if (Form) Form->Frame->ResumePaint();
+}
+
+void TSkStract::bindForm() {
+  const QPointer<QObject> guard(guard_.get());
+  Form->Frame->OnMaximize = [this, guard](bool toMaximized) {
+    if (guard) MaximizeHandler(toMaximized);
+  };
+  Form->OnSized = [this, guard](int width, int height) {
+    if (guard) SizeHandler(width, height);
+  };
+  Form->OnAction = [this, guard](RHelpAction& action) {
+    if (guard) DoAction(action);
+  };
+}
+
+void TSkStract::Build() {
+  // The hint font's character set needs no setting: all text is Unicode.
+  Ini = std::make_unique<TPakIniFile>(Form->DescriptionFile);
+  RegisterProgramCursors();
+  entries_.clear();
+  for (const QString& section : Ini->ReadSections())
+    entries_.append({section, Ini->ReadString(section, QStringLiteral("master"))});
+  if (entries_.isEmpty()) return reportEmpty();
+  buildPages();
+  // Without a form section there is no page to place anything on.
+  if (!Form->Notebook) {
+    entries_.clear();
+    return reportEmpty();
+  }
+  buildMenus();
+  placeTopLevel();
+  dropUnplaced();
+  DoCommand(Form->StartAction);
+  ReadFavorite();
+  if (SplashCloseAuto)
+    CloseSplash();
+  else if (SplashForm && SplashForm->Bar())
+    SplashForm->Bar()->setValue(SplashForm->Bar()->maximum());
+  if (SavePos) ReadPosition();
+  Form->Frame->ResumePaint();
+  InstallListHint();
+  SetSkinnedMessageHandler([](const QString& text) { ShowSkinnedMessage(text); });
+  const QPointer<QObject> guard(guard_.get());
+  Form->OnSized = [this, guard](int width, int height) {
+    if (guard) SizeHandler(width, height);
+  };
+  Form->Frame->OnResize = [this, guard] {
+    if (guard) FrameResizeHandler();
+  };
+}
+
+void TSkStract::reportEmpty() {
+  Message(QStringLiteral("Нету данных в ") + Form->DescriptionFile +
+          QStringLiteral(". Это безусловно End..."));
+  // The form stays empty, but it must still paint.
+  Form->Frame->ResumePaint();
+}
+
+void TSkStract::buildPages() {
+  for (qsizetype i = 0; i < entries_.size();) {
+    const QString name = entries_[i].Name;
+    if (Ini->ReadString(name, QStringLiteral("type")).toLower() != kForm) {
+      ++i;
+      continue;
+    }
+    const QString color = Ini->ReadString(name, QStringLiteral("color"));
+    formName_ = name.toLower();
+    MakeObject(Form, name, kForm);
+    entries_.removeAt(i);
+    if (!color.isEmpty()) {
+      const TSkKeyCall call{*this, *Form, name, kForm, QStringLiteral("color"), color};
+      if (const std::optional<QColor> colour = call.Colour()) Form->PageColor = *colour;
+    }
+    if (Form->Notebook)
+      addPage();
+    else
+      Form->CreateNotebook();
+    PageIndex = Form->Notebook->currentIndex();
+  }
+}
+
+void TSkStract::addPage() {
+  auto* page = new QWidget(Form->Notebook);
+  page->setObjectName(QStringLiteral("p") + QString::number(Form->Notebook->count()));
+  Form->Notebook->addWidget(page);
+  Form->Notebook->setCurrentWidget(page);
+  Form->Arrange();
+}
+
+void TSkStract::buildMenus() {
+  for (qsizetype i = 0; i < entries_.size();) {
+    const QString name = entries_[i].Name;
+    if (Ini->ReadString(name, QStringLiteral("type")).toLower() != kPopMenu) {
+      ++i;
+      continue;
+    }
+    entries_.removeAt(i);
+    MakeObject(Form, name, kPopMenu);
+  }
+}
+
+bool TSkStract::isTopLevel(const TEntry& entry) const {
+  return entry.Master.isEmpty() || entry.Master.toLower() == formName_;
+}
+
+qsizetype TSkStract::entryIndex(const QString& name) const {
+  for (qsizetype i = 0; i < entries_.size(); ++i)
+    if (entries_[i].Name == name) return i;
+  return -1;
+}
+
+void TSkStract::placeTopLevel() {
+  // Rounds over what is left until a round places nothing.
+  for (qsizetype before = -1; !entries_.isEmpty() && before != entries_.size();) {
+    before = entries_.size();
+    const QList<TEntry> round = entries_;
+    for (const TEntry& entry : round) {
+      const qsizetype at = entryIndex(entry.Name);
+      if (at < 0 || !isTopLevel(entry)) continue;
+      entries_.removeAt(at);
+      QWidget* page = Page();
+      QWidget* container = MakeObject(page, entry.Name, Ini->ReadString(entry.Name, QStringLiteral("type")));
+      if (Form->PageColor.isValid()) {
+        page->setAutoFillBackground(true);
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, Form->PageColor);
+        page->setPalette(palette);
+      }
+      if (container) PlaceChildren(container, entry.Name);
+    }
+  }
+}
+
+void TSkStract::PlaceChildren(QWidget* container, const QString& name) {
+  const QList<TEntry> walk = entries_;
+  for (const TEntry& entry : walk) {
+    const qsizetype at = entryIndex(entry.Name);
+    if (at < 0 || !sameName(entry.Master, name)) continue;
+    entries_.removeAt(at);
+    if (QWidget* inner =
+            MakeObject(container, entry.Name, Ini->ReadString(entry.Name, QStringLiteral("type"))))
+      PlaceChildren(inner, entry.Name);
+  }
+}
+
+void TSkStract::dropUnplaced() {
+  for (const TEntry& entry : std::as_const(entries_))
+    Error(QStringLiteral("Build. Объект ") + entry.Name + QStringLiteral(" не размещён: нет контейнера ") +
+          entry.Master);
+  entries_.clear();
+}
+
+QWidget* TSkStract::Page() const {
+  if (!Form || !Form->Notebook) return nullptr;
+  return Form->Notebook->widget(PageIndex);
+}
+
+QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QString& type) {
+  const QString word = type.toLower();
+  const TSkTypeRow* row = TSkRegistry::Instance().FindType(word);
+  if (!row) {
+    unknownType(parent, name, word);
+    return nullptr;
+  }
+  if (row->MakeInstead) {
+    row->MakeInstead(*this, parent, name);
+    return nullptr;
+  }
+  QObject* object = row->Create ? row->Create(parent, *Form) : nullptr;
+  if (!object) return nullptr;
+  object->setObjectName(name);
+  if (row->BeforeKeys) row->BeforeKeys(*this, *object, name);
+  if (row->Wire) row->Wire(*this, *object);
+  if (row->PropertiesInstead)
+    row->PropertiesInstead(*this, *object, name);
+  else
+    SetProperty(*object, name, word);
+  if (row->AfterKeys) row->AfterKeys(*this, *object, name);
+  showCreated(*object);
+  listObject(*object, row->Kind);
+  return row->Container ? qobject_cast<QWidget*>(object) : nullptr;
+}
+
+void TSkStract::unknownType(QWidget* parent, const QString& name, const QString& type) {
+  if (!OnUnknownType) {
+    Error(QStringLiteral("MakeObject. Объект ") + name + QStringLiteral(" имеет неизвестный тип ") + type);
+    return;
+  }
+  OnUnknownType(parent, name, type, Ini->ReadSectionValues(name));
+}
+
+void TSkStract::showCreated(QObject& object) {
+  // Controls are shown unless their keys hid them, also on a page already on screen.
+  auto* widget = qobject_cast<QWidget*>(&object);
+  if (widget && !widget->isWindow() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) widget->show();
+}
+
+void TSkStract::listObject(QObject& object, TSkKind kind) {
+  if (kind != TSkKind::AllObjects) lists_[static_cast<size_t>(kind)].append(&object);
+  lists_[static_cast<size_t>(TSkKind::AllObjects)].append(&object);
+}
+
+void TSkStract::SetProperty(QObject& control, const QString& name, const QString& type) {
+  advanceSplash();
+  const QStringList keys = Ini ? Ini->ReadSection(name) : QStringList();
+  if (keys.isEmpty()) return;
+  const TSkRegistry& registry = TSkRegistry::Instance();
+  const TSkTypeRow* row = registry.FindType(type);
+  auto* widget = qobject_cast<QWidget*>(&control);
+  platform::AlignLayout* layout = widget && !widget->isWindow() && widget->parentWidget()
+                                      ? platform::AlignLayout::of(widget->parentWidget())
+                                      : nullptr;
+  const Qt::Edges remembered = layout ? layout->anchors(widget) : Qt::Edges();
+  if (layout) layout->setAnchors(widget, {});
+  const auto callOf = [&](const QString& key) {
+    return TSkKeyCall{*this, control, name, type, key.toLower(), Ini->ReadString(name, key)};
+  };
+  for (qsizetype i = keys.size() - 1; i >= 0; --i) {
+    const TSkKeyCall call = callOf(keys[i]);
+    const TSkKeySetter* setter = row ? row->CommonKeys.Find(call.Key) : nullptr;
+    if (!setter) setter = registry.CommonKeys().Find(call.Key);
+    if (setter) (*setter)(call);
+  }
+  if (!row) {
+    Message(QStringLiteral("SetProperty. Объект ") + name + QStringLiteral(" имеет неизвестный тип ") + type);
+  } else {
+    for (const QString& key : keys) {
+      const TSkKeyCall call = callOf(key);
+      if (const TSkKeySetter* setter = row->Keys.Find(call.Key)) (*setter)(call);
+    }
+  }
+  if (layout && remembered != Qt::Edges() && layout->anchors(widget) == Qt::Edges())
+    layout->setAnchors(widget, remembered);
+}
+
+void TSkStract::ShowSplash(const QString& text) {
+  SplashStep = 1;
+  QString rest = text;
+  QString picture;
+  SplitHead(rest, QStringLiteral("*"), picture);
+  const QImage bitmap(platform::findOnDisk(ResolveAppPath(picture)));
+  if (bitmap.isNull()) {
+    TSkKeyCall{*this, *Form, QStringLiteral("form"), kForm, QStringLiteral("splash"), text}.Error(
+        QStringLiteral("не картинка"));
+    return;
+  }
+  if (!SplashForm) SplashForm = std::make_unique<TSkSplash>();
+  SplashForm->SetBitmap(bitmap);
+  if (!rest.isEmpty()) {
+    QProgressBar* bar = SplashForm->EnsureBar();
+    QRect bounds = bar->geometry();
+    const std::array<std::function<void(int)>, 5> fields = {
+        [this](int n) { SplashStep = n; }, [&bounds](int n) { bounds.moveLeft(n); },
+        [&bounds](int n) { bounds.moveTop(n); }, [&bounds](int n) { bounds.setWidth(n); },
+        [&bounds](int n) { bounds.setHeight(n); }};
+    for (const auto& apply : fields) {
+      QString field;
+      SplitHead(rest, QStringLiteral("*"), field);
+      bool ok = false;
+      const int n = field.trimmed().toInt(&ok);
+      if (!ok) break;
+      apply(n);
+    }
+    bar->setGeometry(bounds);
+  }
+  SplashForm->ShowNow();
+}
+
+void TSkStract::advanceSplash() {
+  if (!SplashForm || !SplashForm->Bar()) return;
+  QProgressBar* bar = SplashForm->Bar();
+  const int next = bar->value() + SplashStep;
+  bar->setValue(next <= 100 ? next : SplashStep);
+}
+
+void TSkStract::CloseSplash() {
+  SplashForm.reset();
+}
+
+QObject* TSkStract::GetControl(const QString& name) {
+  if (QObject* found = findNamed(List(TSkKind::AllObjects), name)) return found;
+  Error(QStringLiteral("GetControl. Не найден контрол: ") + name);
+  return nullptr;
+}
+
+QObject* TSkStract::GetComponent(const QString& name, TSkKind kind) {
+  if (QObject* found = findNamed(List(kind), name)) return found;
+  Error(QStringLiteral("GetComponent. Не найден контрол: ") + name);
+  return nullptr;
+}
+
+QObject* TSkStract::FindByAction(TSkKind kind, const QString& head, const QString& rest) {
+  const TSkTypeRow* row = TSkRegistry::Instance().RowOfKind(kind);
+  if (!row || !row->ActionOf) return nullptr;
+  for (const QPointer<QObject>& object : List(kind)) {
+    if (!object) continue;
+    QString tail = row->ActionOf(*object);
+    QString first;
+    SplitHead(tail, QStringLiteral("*"), first);
+    if (sameName(first, head) && (rest.isEmpty() || sameName(tail, rest))) return object;
+  }
+  return nullptr;
+}
+
+void TSkStract::Activate() {
+  if (Form->Notebook) Form->Notebook->setCurrentIndex(PageIndex);
+  bindForm();
+  SizeHandler(Form->width(), Form->height());
+  if (Form->Frame->IsMaximized())
+    applyStateButtons(Form->MaximizedButtons, Form->NormalButtons);
+  else
+    applyStateButtons(Form->NormalButtons, Form->MaximizedButtons);
+}
+
+void TSkStract::MaximizeHandler(bool toMaximized) {
+  if (Form->MaximizedButtons.isEmpty() || Form->NormalButtons.isEmpty()) return;
+  if (toMaximized)
+    applyStateButtons(Form->MaximizedButtons, Form->NormalButtons);
+  else
+    applyStateButtons(Form->NormalButtons, Form->MaximizedButtons);
+}
+
+void TSkStract::applyStateButtons(const QString& shown, const QString& hidden) {
+  const bool showErrors = ShowErrors;
+  ShowErrors = false;
+  const auto apply = [this](const QString& names, bool visible) {
+    for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+      if (auto* button = qobject_cast<QWidget*>(GetComponent(name, TSkKind::SpeedButtons)))
+        button->setVisible(visible);
+  };
+  apply(shown, true);
+  apply(hidden, false);
+  ShowErrors = showErrors;
+}
+
+void TSkStract::SizeHandler(int width, int height) {
+  NotifyFormEvent(TSkFormEvent::Sized);
+  Form->Frame->ResumePaint();
+  if (ActionResize)
+    DoCommand(QStringLiteral("resize_form*") + QString::number(width) + QLatin1Char('*') +
+              QString::number(height));
+}
+
+void TSkStract::FrameResizeHandler() {
+  Form->Frame->SuspendPaint();
+  NotifyFormEvent(TSkFormEvent::FrameResized);
+}
+
+void TSkStract::NotifyFormEvent(TSkFormEvent event) {
+  const TSkRegistry& registry = TSkRegistry::Instance();
+  for (int k = 1; k < TSkKindCount; ++k) {
+    const TSkKind kind = static_cast<TSkKind>(k);
+    const TSkTypeRow* row = registry.RowOfKind(kind);
+    if (!row || !row->OnFormEvent) continue;
+    const TKindList members = List(kind);
+    for (const QPointer<QObject>& object : members)
+      if (object) row->OnFormEvent(*this, *object, event);
+  }
+}
+
+void TSkStract::Error(const QString& message) {
+  if (!ShowErrors) return;
+  const QString file = Form ? Form->DescriptionFile : QString();
+  platform::dialogs().error(file + QStringLiteral("\r\n") + message);
+}
+
+void TSkStract::Message(const QString& message) {
+  platform::dialogs().message(message);
+}
+
+void TSkStract::freeObjects() {
+  for (const QPointer<QObject>& object : List(TSkKind::AllObjects)) delete object.data();
+  for (TKindList& list : lists_) list.clear();
+}
