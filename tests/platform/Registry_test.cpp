@@ -57,7 +57,8 @@ TEST_F(RegistryTest, KeyPathsAreComparedWithoutRegardToCaseOrLeadingSeparator) {
         << spelling.toStdString();
   }
   // Cyrillic key names fold too.
-  RegistryKey(QStringLiteral("Software\\Учебник"), true).writeString(QStringLiteral("a"), QStringLiteral("1"));
+  RegistryKey(QStringLiteral("Software\\Учебник"), true)
+      .writeString(QStringLiteral("a"), QStringLiteral("1"));
   EXPECT_EQ(RegistryKey(QStringLiteral("SOFTWARE\\УЧЕБНИК"), false).readString(QStringLiteral("a")),
             QStringLiteral("1"));
   // Creating under another spelling opens the same key.
@@ -121,6 +122,19 @@ TEST_F(RegistryTest, WritesReachTheStoreAtOnce) {
   QSettings copied(copy, QSettings::IniFormat);
   EXPECT_EQ(copied.value(QStringLiteral("Software/Vor/Brunsalvoxia/favorite_0")).toString(),
             QStringLiteral("Урок=lesson.htm"));
+}
+
+TEST_F(RegistryTest, KeysOpenAtTheSameTimeLoseNoWrites) {
+  RegistryKey first(kPath, true);
+  RegistryKey second(kPath, false);
+  first.writeString(QStringLiteral("pos_frmMain"), QStringLiteral("1;2;3;4;0"));
+  second.writeString(QStringLiteral("favorite_0"), QStringLiteral("A=a.htm"));
+  EXPECT_EQ(second.readString(QStringLiteral("pos_frmMain")), QStringLiteral("1;2;3;4;0"));
+  EXPECT_EQ(first.readString(QStringLiteral("favorite_0")), QStringLiteral("A=a.htm"));
+
+  RegistryKey reopened(kPath, false);
+  EXPECT_EQ(reopened.readString(QStringLiteral("pos_frmMain")), QStringLiteral("1;2;3;4;0"));
+  EXPECT_EQ(reopened.readString(QStringLiteral("favorite_0")), QStringLiteral("A=a.htm"));
 }
 
 TEST_F(RegistryTest, DeletingAValueLeavesTheOthersAndTheKey) {
