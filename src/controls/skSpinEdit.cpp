@@ -25,14 +25,14 @@ void TSkSpinEdit::SetMaxValue(double v) {
   if (v < value()) setValue(v);
 }
 
-// Setting the value back raises this again, with a value in range.
+// Below MinValue the value becomes MinValue, then above MaxValue it becomes MaxValue.
+// Both steps at once give a value that is kept as it is, so that bounds that cross
+// (MinValue above MaxValue) settle on MaxValue instead of swinging between the two.
 void TSkSpinEdit::keepInRange(double v) {
-  if (v < MinValue) {
-    setValue(MinValue);
-    return;
-  }
-  if (v > MaxValue) {
-    setValue(MaxValue);
+  double kept = v < MinValue ? MinValue : v;
+  if (kept > MaxValue) kept = MaxValue;
+  if (kept != v) {
+    setValue(kept);  // raises this again with the kept value
     return;
   }
   emit ValueChanged();
