@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The existing file or folder that `name` denotes, as a native path; empty when none.
+// The existing file or folder that `name` denotes, with "/" separators; empty when none.
 // A relative name is taken against the process's current folder.
 QString findOnDisk(const QString& name);
 bool fileExistsOnDisk(const QString& name);
