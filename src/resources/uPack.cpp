@@ -65,9 +65,16 @@ QString extensionOf(const QString& name) {
   return dot > lastDelimiter(name) ? name.mid(dot) : QString();
 }
 
-// Directory names are compared as lower-cased CP1251 bytes.
+// Directory names are compared as lower-cased CP1251 bytes. ASCII names, nearly all
+// of them, are lower-cased and converted in one pass.
 QByteArray lookupKey(const QString& name) {
-  return platform::encodeCp1251(name.toLower());
+  QByteArray key(name.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name.at(i).unicode();
+    if (c >= 0x80) return platform::encodeCp1251(name.toLower());
+    key[i] = char(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+  }
+  return key;
 }
 
 // Folds the "..\" steps out of a relative name: the text after the last step that
@@ -104,7 +111,9 @@ class RecordReader {
   }
   bool readInt32(qint32& out) {
     if (bytes_.size() - pos_ < 4) return false;
-    out = qFromLittleEndian<qint32>(bytes_.constData() + pos_);
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | quint8(bytes_.at(pos_ + i));
+    out = qint32(value);
     pos_ += 4;
     return true;
   }
@@ -269,14 +278,12 @@ bool LoadResource(const QString& name, QByteArray& dest) {
   QString relative = StripBaseDir(name, DatPack.BaseDir).toLower();
   const QString alias = aliasOf(relative);
   if (!alias.isEmpty()) relative = alias;
-  QString diskPath = ResolvePath(relative, DatPack.BaseDir);
-
   const int index = FindPackEntry(relative);
   if (index >= 0) {
     ReadPackEntry(index, dest);
     return true;
   }
-  if (platform::fileExistsOnDisk(name)) diskPath = name;
+  const QString diskPath = platform::fileExistsOnDisk(name) ? name : ResolvePath(relative, DatPack.BaseDir);
   if (platform::fileExistsOnDisk(diskPath) && readDiskFile(diskPath, dest)) return true;
   platform::dialogs().message(QStringLiteral("Не найден файл ") + kCrLf + name);
   return false;

@@ -53,9 +53,11 @@ bool isRemovableDevice(const QByteArray& device) {
     QFile file(flag.arg(name));
     if (file.open(QIODevice::ReadOnly)) return file.readAll().trimmed() == "1";
   }
-#endif
+  return false;
+#else
   Q_UNUSED(device);
   return false;
+#endif
 }
 
 }  // namespace
