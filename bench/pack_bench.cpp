@@ -27,7 +27,7 @@ QByteArray le(qint32 v) {
 
 // An archive of kEntries records, every other one scrambled, written once.
 class BenchArchive {
- public:
+public:
   BenchArchive() {
     platform::setProgramFolder(dir_.path());
     QByteArray contents, directory;
@@ -45,7 +45,7 @@ class BenchArchive {
   }
   const QString& path() const { return path_; }
 
- private:
+private:
   QTemporaryDir dir_;
   QString path_ = dir_.filePath(QStringLiteral("interface.dat"));
 };

@@ -6,10 +6,10 @@
 #include <vector>
 
 struct RCommand {
-  QString Name;          // lower-cased
-  QString Params;        // everything after the first "*", unsplit
-  QStringList ParamList; // the non-empty parameters in order
-  QString Rest;          // the unparsed commands after this one's "//"
+  QString Name;           // lower-cased
+  QString Params;         // everything after the first "*", unsplit
+  QStringList ParamList;  // the non-empty parameters in order
+  QString Rest;           // the unparsed commands after this one's "//"
 };
 
 class TSkCommand {

@@ -1,7 +1,7 @@
 #pragma once
 // The hot-key table of a form: shortcut, command string and the page it is live on.
-#include <QString>
 #include <qnamespace.h>
+#include <QString>
 #include <vector>
 
 // The shortcut value of "Ctrl+F", "Shift+Alt+F5", "F1": a Qt key with its Shift, Ctrl

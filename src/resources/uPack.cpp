@@ -101,7 +101,7 @@ QString aliasOf(const QString& name) {
 
 // Reads the fields of directory records out of the directory's bytes.
 class RecordReader {
- public:
+public:
   explicit RecordReader(const QByteArray& bytes) : bytes_(bytes) {}
   bool atEnd() const { return pos_ >= bytes_.size(); }
   bool readByte(quint8& out) {
@@ -124,7 +124,7 @@ class RecordReader {
     return true;
   }
 
- private:
+private:
   const QByteArray& bytes_;
   qsizetype pos_ = 0;
 };

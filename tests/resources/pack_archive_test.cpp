@@ -16,7 +16,7 @@ namespace {
 const QString kWrongSignature = QStringLiteral("Неверная сигнатура архива");
 
 class PackArchive : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { platform::setProgramFolder(dir.path()); }
   void TearDown() override {
     ClosePack();

@@ -9,7 +9,7 @@
 namespace {
 
 class PackPaths : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { platform::setProgramFolder(dir.path()); }
   void TearDown() override { platform::setProgramFolder(QString()); }
   QTemporaryDir dir;

@@ -34,7 +34,7 @@ QByteArray picture(const char* format) {
 }
 
 class Resources : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { platform::setProgramFolder(dir.path()); }
   void TearDown() override {
     ClosePack();

@@ -86,7 +86,7 @@ const struct {
 };
 
 class PackTool : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     archive = out.filePath(QStringLiteral("interface.dat"));
     built = tool({QStringLiteral("build"), textbook(), archive, QStringLiteral("--scramble"),

@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 
 class StderrDialogs : public platform::Dialogs {
- public:
+public:
   int messagesShown() const { return shown_; }
 
   void message(const QString& text, const QFont* font) override;
@@ -17,7 +17,7 @@ class StderrDialogs : public platform::Dialogs {
                                              int toPage) override;
   std::optional<int> choosePage(int current, int maximum, const QFont* font) override;
 
- private:
+private:
   void show(const QString& text);
   int shown_ = 0;
 };
