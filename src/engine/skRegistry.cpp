@@ -32,13 +32,6 @@ const TSkTypeRow* TSkRegistry::FindType(const QString& type) const {
   return byType_.value(type);
 }
 
-const TSkTypeRow* TSkRegistry::RowOfKind(TSkKind kind) const {
-  if (kind == TSkKind::AllObjects) return nullptr;
-  for (const auto& row : rows_)
-    if (row->Kind == kind) return row.get();
-  return nullptr;
-}
-
 const TSkCommandHandler* TSkRegistry::FindCommand(const QString& name) const {
   const auto it = commands_.constFind(name);
   return it == commands_.constEnd() ? nullptr : &it.value();

@@ -94,12 +94,12 @@ using TSkKeySetter = std::function<void(const TSkKeyCall&)>;
 
 // Key name -> setter.
 class TSkKeyTable {
- public:
+public:
   // Replaces a setter of the same key.
   void Add(const QString& key, TSkKeySetter setter);
   const TSkKeySetter* Find(const QString& key) const;  // `key` lower case
 
- private:
+private:
   QHash<QString, TSkKeySetter> setters_;
 };
 
@@ -113,6 +113,8 @@ struct TSkTypeRow {
   QString Type;                        // lower case
   TSkKind Kind = TSkKind::AllObjects;  // AllObjects: a type that lists nothing
   bool Container = false;              // MakeObject returns it and places its children
+  // Where a container's children go, when that is a widget inside it (a scroll box's content).
+  std::function<QWidget*(QObject&)> ChildParent;
   // Creates the object under `parent` (the form owns what has no parent).
   std::function<QObject*(QWidget* parent, TSkForm& form)> Create;
   // Replaces the whole of MakeObject for types that create no control.
@@ -155,7 +157,7 @@ class TSkRegistry;
 
 template <class T>
 class TSkTypeBuilder {
- public:
+public:
   TSkTypeBuilder(TSkRegistry& registry, TSkTypeRow& row) : registry_(registry), row_(row) {}
 
   // Without Create, a type is created as new T(parent).
@@ -165,6 +167,15 @@ class TSkTypeBuilder {
   }
   TSkTypeBuilder& Container() {
     row_.Container = true;
+    return *this;
+  }
+  // A container whose children go into the widget `inner` gives.
+  TSkTypeBuilder& Container(std::function<QWidget*(T&)> inner) {
+    row_.Container = true;
+    row_.ChildParent = [inner](QObject& o) -> QWidget* {
+      T* t = qobject_cast<T*>(&o);
+      return t ? inner(*t) : nullptr;
+    };
     return *this;
   }
   TSkTypeBuilder& MakeInstead(std::function<void(TSkStract&, QWidget* parent, const QString& name)> make) {
@@ -275,7 +286,7 @@ class TSkTypeBuilder {
     return *this;
   }
 
- private:
+private:
   static std::function<void(TSkStract&, QObject&, const QString&)> objectStep(
       std::function<void(TSkStract&, T&, const QString&)> step) {
     return [step](TSkStract& e, QObject& o, const QString& name) {
@@ -293,7 +304,7 @@ class TSkTypeBuilder {
 };
 
 class TSkRegistry {
- public:
+public:
   // The program's registry, filled by RegisterEverything() at its first use.
   static TSkRegistry& Instance();
 
@@ -321,7 +332,6 @@ class TSkRegistry {
   }
 
   const TSkTypeRow* FindType(const QString& type) const;  // `type` lower case
-  const TSkTypeRow* RowOfKind(TSkKind kind) const;
   const TSkCommandHandler* FindCommand(const QString& name) const;
   // The rule of the sender's class or of its nearest base class that has one.
   const TSkEventRule* EventRuleOf(const QObject& sender) const;
@@ -330,7 +340,7 @@ class TSkRegistry {
   const TSkKeyTable& CommonKeys() const { return common_; }
   TSkKeyTable& CommonKeys() { return common_; }
 
- private:
+private:
   TSkRegistry() = default;
   TSkTypeRow& addRow(const QString& type, TSkKind kind);
   template <class T>
@@ -365,6 +375,8 @@ TSkTypeBuilder<T>& TSkTypeBuilder<T>::OnKeyEvent(
 // Fills the registry: one call per file of rows (skRegistrations.cpp).
 void RegisterEverything(TSkRegistry& registry);
 // The rows and commands of the engine itself.
-void RegisterCommonKeys(TSkRegistry& registry);      // top, left, width, height, enabled, cursor, ...
-void RegisterCoreTypes(TSkRegistry& registry);       // form, hot_key, none
-void RegisterWindowCommands(TSkRegistry& registry);  // form_close, form_show, run, help, ...
+void RegisterCommonKeys(TSkRegistry& registry);       // top, left, width, height, enabled, cursor, ...
+void RegisterCoreTypes(TSkRegistry& registry);        // form, hot_key, none
+void RegisterWindowCommands(TSkRegistry& registry);   // form_close, form_show, run, help, ...
+void RegisterControlTypes(TSkRegistry& registry);     // button, sp_button, panel, label, ... scroll_box
+void RegisterControlCommands(TSkRegistry& registry);  // click_but, visible, panel_show_or_hide, ...

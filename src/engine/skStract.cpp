@@ -240,8 +240,9 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QStri
     SetProperty(*object, name, word);
   if (row->AfterKeys) row->AfterKeys(*this, *object, name);
   showCreated(*object);
-  listObject(*object, row->Kind);
-  return row->Container ? qobject_cast<QWidget*>(object) : nullptr;
+  listObject(*object, *row);
+  if (!row->Container) return nullptr;
+  return row->ChildParent ? row->ChildParent(*object) : qobject_cast<QWidget*>(object);
 }
 
 void TSkStract::unknownType(QWidget* parent, const QString& name, const QString& type) {
@@ -258,9 +259,10 @@ void TSkStract::showCreated(QObject& object) {
   if (widget && !widget->isWindow() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) widget->show();
 }
 
-void TSkStract::listObject(QObject& object, TSkKind kind) {
-  if (kind != TSkKind::AllObjects) lists_[static_cast<size_t>(kind)].append(&object);
+void TSkStract::listObject(QObject& object, const TSkTypeRow& row) {
+  if (row.Kind != TSkKind::AllObjects) lists_[static_cast<size_t>(row.Kind)].append(&object);
   lists_[static_cast<size_t>(TSkKind::AllObjects)].append(&object);
+  rowOf_.insert(&object, &row);
 }
 
 void TSkStract::SetProperty(QObject& control, const QString& name, const QString& type) {
@@ -353,10 +355,9 @@ QObject* TSkStract::GetComponent(const QString& name, TSkKind kind) {
 }
 
 QObject* TSkStract::FindByAction(TSkKind kind, const QString& head, const QString& rest) {
-  const TSkTypeRow* row = TSkRegistry::Instance().RowOfKind(kind);
-  if (!row || !row->ActionOf) return nullptr;
   for (const QPointer<QObject>& object : List(kind)) {
-    if (!object) continue;
+    const TSkTypeRow* row = object ? rowOf_.value(object) : nullptr;
+    if (!row || !row->ActionOf) continue;
     QString tail = row->ActionOf(*object);
     QString first;
     SplitHead(tail, QStringLiteral("*"), first);
@@ -410,14 +411,12 @@ void TSkStract::FrameResizeHandler() {
 }
 
 void TSkStract::NotifyFormEvent(TSkFormEvent event) {
-  const TSkRegistry& registry = TSkRegistry::Instance();
   for (int k = 1; k < TSkKindCount; ++k) {
-    const TSkKind kind = static_cast<TSkKind>(k);
-    const TSkTypeRow* row = registry.RowOfKind(kind);
-    if (!row || !row->OnFormEvent) continue;
-    const TKindList members = List(kind);
-    for (const QPointer<QObject>& object : members)
-      if (object) row->OnFormEvent(*this, *object, event);
+    const TKindList members = List(static_cast<TSkKind>(k));
+    for (const QPointer<QObject>& object : members) {
+      const TSkTypeRow* row = object ? rowOf_.value(object) : nullptr;
+      if (row && row->OnFormEvent) row->OnFormEvent(*this, *object, event);
+    }
   }
 }
 
@@ -434,4 +433,5 @@ void TSkStract::Message(const QString& message) {
 void TSkStract::freeObjects() {
   for (const QPointer<QObject>& object : List(TSkKind::AllObjects)) delete object.data();
   for (TKindList& list : lists_) list.clear();
+  rowOf_.clear();
 }

@@ -12,6 +12,7 @@
 //   ...  // the engine is freed before its form
 //
 // Types and built-in commands are rows of TSkRegistry (skRegistry.h).
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -58,7 +59,7 @@ class TSkGrid;
 QString FillTemplate(const QString& templ, const QString& value, bool append);
 
 class TSkStract {
- public:
+public:
   using THostAction = std::function<void(void* hostData, RHelpAction& action)>;
   using TUnknownType = std::function<void(QWidget* parent, const QString& name, const QString& type,
                                           const QStringList& values)>;
@@ -162,7 +163,7 @@ class TSkStract {
   // window is discarded with its form.
   void Discard() { discarded_ = true; }
 
- private:
+private:
   struct TEntry {
     QString Name;
     QString Master;
@@ -179,14 +180,15 @@ class TSkStract {
   void reportEmpty();
   void unknownType(QWidget* parent, const QString& name, const QString& type);
   void showCreated(QObject& object);
-  void listObject(QObject& object, TSkKind kind);
+  void listObject(QObject& object, const TSkTypeRow& row);
   void advanceSplash();
   void applyStateButtons(const QString& shown, const QString& hidden);
   void freeObjects();
 
   std::array<TKindList, TSkKindCount> lists_;
-  QList<TEntry> entries_;           // the sections still to place, during Build
-  QString formName_;                // the last form section's name, lower case
-  std::unique_ptr<QObject> guard_;  // the form's callbacks act only while it lives
+  QHash<const QObject*, const TSkTypeRow*> rowOf_;  // the row each listed object was made by
+  QList<TEntry> entries_;                           // the sections still to place, during Build
+  QString formName_;                                // the last form section's name, lower case
+  std::unique_ptr<QObject> guard_;                  // the form's callbacks act only while it lives
   bool discarded_ = false;
 };
