@@ -7,7 +7,7 @@
 
 class TSkListBox : public QListWidget {
   Q_OBJECT
- public:
+public:
   struct TData {
     QString Data;
   };
@@ -20,14 +20,10 @@ class TSkListBox : public QListWidget {
   // Replaces the items with the lines of the resource; an empty resource changes nothing.
   void LoadContent(const QString& name);
   QString DataOf(int i) const;
-  // The full text of the item at `pos` (viewport coordinates) and its row, when the
-  // item's text is too wide for the box; false otherwise.
-  bool ItemHint(const QPoint& pos, QString& text, QRect& row) const;
 
- signals:
+signals:
   void DoubleClicked();
 
- protected:
+protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  bool viewportEvent(QEvent* event) override;
 };

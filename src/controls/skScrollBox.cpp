@@ -4,6 +4,19 @@
 #include <QEvent>
 
 #include "controls/skBackground.h"
+#include "platform/AlignLayout.h"
+
+namespace {
+
+// Aligned children take their bounds from the content, so they cannot widen it.
+bool followsContent(const QWidget& child) {
+  const auto* layout = qobject_cast<platform::AlignLayout*>(child.parentWidget()->layout());
+  if (!layout) return false;
+  const platform::Align align = layout->align(&child);
+  return align != platform::Align::None && align != platform::Align::Custom;
+}
+
+}  // namespace
 
 TSkScrollBox::TSkScrollBox(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
@@ -52,7 +65,7 @@ void TSkScrollBox::updateExtent() {
   QSize extent = viewport()->size();
   const auto children = Content()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   for (const QWidget* child : children) {
-    if (child->isHidden()) continue;
+    if (child->isHidden() || followsContent(*child)) continue;
     extent = extent.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
   }
   if (Content()->size() != extent) Content()->resize(extent);

@@ -9,6 +9,7 @@
 #include "controls/skProgressBar.h"
 #include "controls/skScrollBox.h"
 #include "controls/skSpButton.h"
+#include "controls/skSplitter.h"
 #include "controls/skTrackBar.h"
 #include "engine/skStract.h"
 
@@ -18,6 +19,10 @@ TSkButton* TSkStract::GetButton(const QString& name) {
 
 TSkSpeedButton* TSkStract::GetSpeedButton(const QString& name) {
   return qobject_cast<TSkSpeedButton*>(GetComponent(name, TSkKind::SpeedButtons));
+}
+
+TSkSplitter* TSkStract::GetSplitter(const QString& name) {
+  return qobject_cast<TSkSplitter*>(GetComponent(name, TSkKind::Splitters));
 }
 
 TSkPanel* TSkStract::GetPanel(const QString& name) {

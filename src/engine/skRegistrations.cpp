@@ -5,4 +5,6 @@ void RegisterEverything(TSkRegistry& registry) {
   RegisterCommonKeys(registry);
   RegisterCoreTypes(registry);
   RegisterWindowCommands(registry);
+  RegisterControlTypes(registry);
+  RegisterControlCommands(registry);
 }

@@ -1,5 +1,4 @@
-// List boxes and combo boxes: content files, item data, the hint of a cut-off item,
-// read-only boxes, the detached change handler and the ignored wheel.
+// List boxes and combo boxes: content files, item data, read-only boxes, the detached change handler and the ignored wheel.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -69,25 +68,6 @@ TEST_F(ListBoxContent, NewContentReplacesAndAnEmptyResourceKeepsTheList) {
   EXPECT_EQ(dialogs->allMessages().size(), 1);
   EXPECT_EQ(captions(list), QStringList{"z"});
   EXPECT_EQ(list.DataOf(0), "3");
-}
-
-TEST_F(ListBoxContent, HintOnlyForAnItemWiderThanTheBoxLessItsMargin) {
-  TSkListBox list(&container_);
-  list.resize(200, 100);
-  const QFontMetrics metrics{QFont()};
-  QString wide = "Ш", narrow = "Ш";
-  while (metrics.horizontalAdvance(wide) <= 175) wide += "Ш";
-  while (metrics.horizontalAdvance(narrow + "i") < 175) narrow += "i";
-  list.addItems({wide, narrow});
-  list.ItemData = {{}, {}};
-  container_.show();
-  QString text;
-  QRect row;
-  ASSERT_TRUE(list.ItemHint(list.visualItemRect(list.item(0)).center(), text, row));
-  EXPECT_EQ(text, wide);
-  EXPECT_EQ(row.top(), list.visualItemRect(list.item(0)).top());
-  EXPECT_FALSE(list.ItemHint(list.visualItemRect(list.item(1)).center(), text, row));
-  EXPECT_FALSE(list.ItemHint(QPoint(5, 95), text, row));  // below the items
 }
 
 TEST_F(ListBoxContent, DoubleClickRaisesTheSignal) {

@@ -1,0 +1,155 @@
+// The rows of buttons, speed buttons, labels, check boxes and radio buttons.
+#include "controls/skButton.h"
+#include "controls/skCheckBox.h"
+#include "controls/skLabel.h"
+#include "controls/skRadioButton.h"
+#include "controls/skSpButton.h"
+#include "engine/skControlRows.h"
+#include "engine/skStract.h"
+#include "resources/uPack.h"
+
+namespace {
+
+// A button's record carries its height and the screen position of its client area,
+// where a menu it opens is placed.
+void buttonEvent(QAbstractButton& button, const QString& action, RHelpAction& a) {
+  a.Command = action;
+  a.Height = button.height();
+  const QPoint origin = button.mapToGlobal(QPoint(0, 0));
+  a.X = origin.x();
+  a.Y = origin.y();
+}
+
+// A caption that still equals the section name was never meant to be shown.
+void clearNameCaption(QAbstractButton& button, const QString& name) {
+  if (button.text() == name) button.setText(QString());
+}
+
+void registerButton(TSkRegistry& r) {
+  r.Type<TSkButton>(QStringLiteral("button"), TSkKind::Buttons)
+      .BeforeKeys([](TSkStract&, TSkButton& b, const QString&) { SetDefaultThemeObject(b); })
+      .Wire([](TSkStract& e, TSkButton& b) {
+        QObject::connect(&b, &QPushButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
+      })
+      .TextAlign("text_align", &TSkButton::SetTextAlignment)
+      .Bool("transparent", true, &TSkButton::SetTransparent)
+      .Bool("word_wrap", false, &TSkButton::SetWordWrap)
+      .Anchor("anchor")
+      .Command("action", [](TSkButton& b, const QString& v) { b.Action = v; })
+      .Text("caption", [](TSkButton& b, const QString& v) { b.setText(v); })
+      .Text("hint", [](TSkButton& b, const QString& v) { b.setToolTip(v); })
+      .Font("font", [](TSkButton& b, const TFont& f) { SetWidgetFont(b, f); })
+      .Skin("skin", TSkSkinFields::ObjectAndFile)
+      .AfterKeys([](TSkStract&, TSkButton& b, const QString& name) { clearNameCaption(b, name); })
+      .ActionOf([](TSkButton& b) { return b.Action; })
+      .OnControlEvent([](TSkStract&, TSkButton& b, RHelpAction& a) { buttonEvent(b, b.Action, a); });
+}
+
+void setGlyph(const TSkKeyCall& c, TSkSpeedButton& b) {
+  // A missing resource has been reported by the resource store already.
+  if (!b.SetGlyph(c.Value) && ResourceExists(c.Value)) c.Error(QStringLiteral("не картинка"));
+}
+
+void registerSpeedButton(TSkRegistry& r) {
+  r.Type<TSkSpeedButton>(QStringLiteral("sp_button"), TSkKind::SpeedButtons)
+      .BeforeKeys([](TSkStract&, TSkSpeedButton& b, const QString&) { SetDefaultThemeObject(b); })
+      .Wire([](TSkStract& e, TSkSpeedButton& b) {
+        QObject::connect(&b, &QToolButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
+      })
+      .Key("bmp", setGlyph)
+      .Bool("transparent", true, &TSkSpeedButton::SetTransparent)
+      .Text("hint_down", [](TSkSpeedButton& b, const QString& v) { b.HintDown = v; })
+      .Text("hint_up", [](TSkSpeedButton& b, const QString& v) { b.HintUp = v; })
+      .Anchor("anchor")
+      .Command("action", [](TSkSpeedButton& b, const QString& v) { b.Action = v; })
+      .Text("caption", [](TSkSpeedButton& b, const QString& v) { b.setText(v); })
+      .Text("hint", [](TSkSpeedButton& b, const QString& v) { b.setToolTip(v); })
+      .Number("group", &TSkSpeedButton::SetGroupIndex)
+      .Bool("down", false,
+            [](TSkSpeedButton& b, bool down) {
+              b.SetDown(down);
+              b.Latched = down;
+            })
+      .Font("font", [](TSkSpeedButton& b, const TFont& f) { SetWidgetFont(b, f); })
+      // The menu opens with the menus' own type; until then its name is kept.
+      .Text("menu", [](TSkSpeedButton& b, const QString& v) { b.MenuName = v; })
+      .Skin("skin", TSkSkinFields::ObjectOnly)
+      .AfterKeys([](TSkStract&, TSkSpeedButton& b, const QString& name) { clearNameCaption(b, name); })
+      .ActionOf([](TSkSpeedButton& b) { return b.Action; })
+      .OnControlEvent([](TSkStract&, TSkSpeedButton& b, RHelpAction& a) { buttonEvent(b, b.Action, a); });
+}
+
+void registerLabel(TSkRegistry& r) {
+  r.Type<TSkLabel>(QStringLiteral("label"), TSkKind::Labels)
+      .BeforeKeys([](TSkStract&, TSkLabel& l, const QString&) { SetDefaultThemeObject(l); })
+      .Wire([](TSkStract& e, TSkLabel& l) {
+        ForwardDragWhenMoving(e, l);
+        QObject::connect(&l, &TSkLabel::Clicked, &l, [&e, &l] { e.ControlEvent(&l); });
+      })
+      .Bool("url", false, &TSkLabel::SetLinkStyle)
+      .Anchor("anchor")
+      .Command("action", [](TSkLabel& l, const QString& v) { l.Action = v; })
+      .Bool("cut_length", false, &TSkLabel::SetCutLength)
+      .Text("caption", &TSkLabel::SetFullCaption)
+      .Text("hint", [](TSkLabel& l, const QString& v) { l.setToolTip(v); })
+      .Font("font",
+            [](TSkLabel& l, const TFont& f) {
+              SetWidgetFont(l, f);
+              l.FitCaption();
+            })
+      .TextAlign(
+          "text_align",
+          [](TSkLabel& l, Qt::Alignment a) { l.setAlignment(a | (l.alignment() & Qt::AlignVertical_Mask)); })
+      .Bool("word_wrap", false, [](TSkLabel& l, bool b) { l.setWordWrap(b); })
+      .Bool("auto_size", false, &TSkLabel::SetAutoSize)
+      .Skin("skin", TSkSkinFields::ObjectOnly)
+      .OnControlEvent([](TSkStract&, TSkLabel& l, RHelpAction& a) { a.Command = l.Action; });
+}
+
+// Every named control follows the box; a name that is not found is reported for the box.
+void enableFollowers(TSkStract& e, TSkCheckBox& box) {
+  for (const QString& name : box.EnableControls) {
+    if (auto* control = qobject_cast<QWidget*>(e.GetControl(name)))
+      control->setEnabled(box.isChecked());
+    else
+      e.Error(QStringLiteral("Проверте параметр enable_control для чекьокса ") + box.objectName());
+  }
+}
+
+void registerCheckBox(TSkRegistry& r) {
+  r.Type<TSkCheckBox>(QStringLiteral("check_box"), TSkKind::CheckBoxes)
+      .BeforeKeys([](TSkStract&, TSkCheckBox& b, const QString& name) { b.setText(name); })
+      .Wire([](TSkStract& e, TSkCheckBox& b) {
+        QObject::connect(&b, &QCheckBox::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
+      })
+      .Anchor("anchor")
+      .Command("action", [](TSkCheckBox& b, const QString& v) { b.Action = v; })
+      .Text("hint", [](TSkCheckBox& b, const QString& v) { b.setToolTip(v); })
+      .Text("caption", [](TSkCheckBox& b, const QString& v) { b.setText(v); })
+      .Bool("check", false, [](TSkCheckBox& b, bool on) { b.setChecked(on); })
+      .Text("enable_control", &TSkCheckBox::SetEnableControls)
+      .OnControlEvent([](TSkStract& e, TSkCheckBox& b, RHelpAction& a) {
+        enableFollowers(e, b);
+        a.Command = FillTemplate(b.Action, BoolText(b.isChecked()), true);
+      });
+}
+
+// A radio button raises no action, so its `action` key has no one to keep it.
+void registerRadioButton(TSkRegistry& r) {
+  r.Type<TSkRadioButton>(QStringLiteral("r_button"), TSkKind::RadioButtons)
+      .BeforeKeys([](TSkStract&, TSkRadioButton& b, const QString&) { b.setText(QString()); })
+      .Anchor("anchor")
+      .Text("hint", [](TSkRadioButton& b, const QString& v) { b.setToolTip(v); })
+      .Text("caption", [](TSkRadioButton& b, const QString& v) { b.setText(v); })
+      .Bool("check", false, [](TSkRadioButton& b, bool on) { b.setChecked(on); });
+}
+
+}  // namespace
+
+void RegisterButtonRows(TSkRegistry& r) {
+  registerButton(r);
+  registerSpeedButton(r);
+  registerLabel(r);
+  registerCheckBox(r);
+  registerRadioButton(r);
+}

@@ -1,0 +1,117 @@
+// The rows of panels, parent panels, splitters, scroll boxes and pictures.
+#include "controls/skPanel.h"
+#include "controls/skParPanel.h"
+#include "controls/skPic.h"
+#include "controls/skScrollBox.h"
+#include "controls/skSplitter.h"
+#include "engine/skControlRows.h"
+#include "engine/skStract.h"
+
+namespace {
+
+// "N%" or a number of pixels.
+void sizeText(const TSkKeyCall& c, void (TPanelSizing::*set)(const QString&), TPanelSizing& panel) {
+  try {
+    (panel.*set)(c.Value);
+  } catch (const ConvertError&) {
+    c.Error(QStringLiteral("не число"));
+  }
+}
+
+// A panel anchored to neither side of a direction is centred in it from now on.
+void panelAnchor(const TSkKeyCall& c, QWidget& widget, TPanelSizing& panel) {
+  const TSkAnchorResult result = ApplyAnchorText(c, widget);
+  if (!result.Applied) return;
+  if (result.NoHorizontal) panel.SetCenterH(true);
+  if (result.NoVertical) panel.SetCenterV(true);
+}
+
+// After the frame was resized by its border, the size is taken back as percentages
+// of the parent's whole size.
+void keepPercent(QWidget& widget, TPanelSizing& panel) {
+  const QWidget* parent = widget.parentWidget();
+  if (!parent) return;
+  if (panel.PercentWidth != 0 && parent->width() >= 100)
+    panel.PercentWidth = widget.width() / (parent->width() / 100);
+  if (panel.PercentHeight != 0 && parent->height() >= 100)
+    panel.PercentHeight = widget.height() / (parent->height() / 100);
+}
+
+template <class T>
+TSkTypeBuilder<T>& panelKeys(TSkTypeBuilder<T>& row) {
+  return row
+      .Wire([](TSkStract& e, T& p) {
+        ForwardDragWhenMoving(e, p);
+        QObject::connect(&p, &T::DoubleClicked, &p, [&e, &p] { e.ControlEvent(&p); });
+      })
+      .CommonKey("width", [](const TSkKeyCall& c, T& p) { sizeText(c, &TPanelSizing::SetWidthText, p); })
+      .CommonKey("height", [](const TSkKeyCall& c, T& p) { sizeText(c, &TPanelSizing::SetHeightText, p); })
+      .CommonKey("anchor", [](const TSkKeyCall& c, T& p) { panelAnchor(c, p, p); })
+      .Key("anchor", [](const TSkKeyCall& c, T& p) { panelAnchor(c, p, p); })
+      .Command("action", [](T& p, const QString& v) { p.Action = v; })
+      .Number("min_width", [](T& p, int n) { SetMinWidth(p, n); })
+      .Number("max_width", [](T& p, int n) { SetMaxWidth(p, n); })
+      .Number("min_height", [](T& p, int n) { SetMinHeight(p, n); })
+      .OnControlEvent([](TSkStract&, T& p, RHelpAction& a) { a.Command = p.Action; });
+}
+
+void registerPanel(TSkRegistry& r) {
+  auto row = r.Type<TSkPanel>(QStringLiteral("panel"), TSkKind::Panels);
+  row.Container().BeforeKeys([](TSkStract&, TSkPanel& p, const QString&) { SetDefaultThemeObject(p); });
+  panelKeys(row)
+      .Bool("visible_ex", true,
+            [](TSkPanel& p, bool b) {
+              if (b) p.ToggleVisible();
+            })
+      .Skin("skin", TSkSkinFields::ObjectOnly)
+      .OnFormEvent([](TSkStract&, TSkPanel& p, TSkFormEvent event) {
+        if (event == TSkFormEvent::Sized) p.Center();
+      });
+}
+
+void registerParentPanel(TSkRegistry& r) {
+  auto row = r.Type<TParentPanel>(QStringLiteral("parent_panel"), TSkKind::ParentPanels);
+  row.Container();
+  panelKeys(row)
+      .Colour("color", &TParentPanel::SetColor)
+      .OnFormEvent([](TSkStract&, TParentPanel& p, TSkFormEvent event) {
+        if (event == TSkFormEvent::Sized) {
+          p.Center();
+          p.ApplyPercent();
+        }
+        if (event == TSkFormEvent::FrameResized) keepPercent(p, p);
+      });
+}
+
+void registerSplitter(TSkRegistry& r) {
+  r.Type<TSkSplitter>(QStringLiteral("split"), TSkKind::Splitters)
+      .BeforeKeys([](TSkStract&, TSkSplitter& s, const QString&) { SetDefaultThemeObject(s); })
+      .Command("action", [](TSkSplitter& s, const QString& v) { s.Action = v; })
+      .Skin("skin", TSkSkinFields::ObjectOnly);
+}
+
+void registerScrollBox(TSkRegistry& r) {
+  r.Type<TSkScrollBox>(QStringLiteral("scroll_box"), TSkKind::ScrollBoxes)
+      .Container([](TSkScrollBox& s) { return s.Content(); })
+      .BeforeKeys([](TSkStract&, TSkScrollBox& s, const QString&) { SetDefaultThemeObject(s); })
+      .Colour("color", &TSkScrollBox::SetColor)
+      .Anchor("anchor")
+      .Skin("skin", TSkSkinFields::ObjectOnly);
+}
+
+void registerPic(TSkRegistry& r) {
+  r.Type<TSkPic>(QStringLiteral("pic"), TSkKind::Pics)
+      .Wire([](TSkStract& e, TSkPic& p) { ForwardDragWhenMoving(e, p); })
+      .Anchor("anchor")
+      .Skin("skin", TSkSkinFields::ObjectOnly);
+}
+
+}  // namespace
+
+void RegisterContainerRows(TSkRegistry& r) {
+  registerPanel(r);
+  registerParentPanel(r);
+  registerSplitter(r);
+  registerScrollBox(r);
+  registerPic(r);
+}
