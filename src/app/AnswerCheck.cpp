@@ -91,6 +91,14 @@ QString SampleAnswer(const QString& right) {
   return r.at(1) == QLatin1Char('1') ? TextBefore(body, kAlternativeMark) : body;
 }
 
+QString ShownAnswer(const QString& right) {
+  const QString r = TrimBlanks(right);
+  if (!IsModePrefix(r)) return right;
+  const QString body = r.mid(2);
+  if (r.at(1) != QLatin1Char('1')) return body;
+  return body.split(kAlternativeMark, Qt::SkipEmptyParts).join(QStringLiteral(" / "));
+}
+
 QString Grade(int right, int total) {
   if (total == 0) return QString();
   const qint64 percent = qint64(right) * 100 / total;
@@ -247,7 +255,7 @@ class TChecker {
     }
     const qsizetype behind = ReplaceInput(result_.Page, id, Marked(options_.false_ansv, shown));
     if (behind < 0) return;
-    const QString rightText = Marked(options_.true_ansv, need);
+    const QString rightText = Marked(options_.true_ansv, ShownAnswer(need));
     if (ReplaceInput(result_.Page, id, rightText) < 0) result_.Page.insert(behind, kLineBreakTag + rightText);
   }
 

@@ -18,6 +18,10 @@ bool AnswerMatches(const QString& right, const QString& given, const QString& se
 // answer, the parts of a "$2" answer, else `right` itself.
 QString SampleAnswer(const QString& right);
 
+// `right` as the report shows it to the pupil: without the "$1" or "$2" in front,
+// and with the alternatives of a "$1" answer separated by " / ".
+QString ShownAnswer(const QString& right);
+
 // "2" .. "5" for `right` of `total`; empty when `total` is 0 (no such part).
 QString Grade(int right, int total);
 // The grade of a test from its two parts; a part without questions does not count,

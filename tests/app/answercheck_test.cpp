@@ -52,6 +52,14 @@ TEST(SampleAnswer, IsAnAnswerThatMatches) {
   EXPECT_EQ(SampleAnswer("$1a,b#c"), "a,b");
 }
 
+TEST(ShownAnswer, HidesTheComparisonCode) {
+  EXPECT_EQ(ShownAnswer("$1Ра#Итиль"), "Ра / Итиль");
+  EXPECT_EQ(ShownAnswer("$1Юпитер,Сатурн"), "Юпитер,Сатурн");
+  EXPECT_EQ(ShownAnswer("$2x#y"), "x#y");
+  EXPECT_EQ(ShownAnswer("Волга"), "Волга");
+  EXPECT_EQ(ShownAnswer("$1"), "$1");
+}
+
 TEST(Grade, GivesTwoToFiveByTheShareOfRightAnswers) {
   struct Case {
     int right, total;
@@ -141,6 +149,8 @@ TEST_F(CheckTest, MarksEveryKindOfAnswer) {
   At(1).setChecked(true);    // Kazan instead of Moscow
   At(3).setText(" VOLGA ");  // typed right, with blanks and capitals of its own
   At(5).setText("Oka<b>");   // typed wrong; the report has no second field for it
+  fieldIds << "6";
+  fieldAnswers << "$1Lena#Ob";
   At(6).setText("White");
   const TCheckResult result = Check();
   EXPECT_EQ(
@@ -150,7 +160,7 @@ TEST_F(CheckTest, MarksEveryKindOfAnswer) {
       "<tr><td><img src=\"D.gif\"</td><td tdparam3id>Omsk</td></tr>\r\n"
       "<p>River <img src=\"T.gif\"> <b> VOLGA </b><rans> </rans></p>\r\n"
       "<p>Don <img src=\"F.gif\"> <b>(нет ответа)</b><rans> <img src=\"T.gif\"> <b>Don</b></rans></p>\r\n"
-      "<p>Lena <img src=\"F.gif\"> <b>Oka&lt;b&gt;</b><br><img src=\"T.gif\"> <b>Lena</b></p>\r\n"
+      "<p>Lena <img src=\"F.gif\"> <b>Oka&lt;b&gt;</b><br><img src=\"T.gif\"> <b>Lena / Ob</b></p>\r\n"
       "<p>Sea <img src=\"F.gif\"> <b>White</b><br><img src=\"T.gif\"> <b>Black</b>.</p>\r\n");
   EXPECT_EQ(result.Correct, 1);
   EXPECT_EQ(result.RightA, 0);
