@@ -1,0 +1,48 @@
+#pragma once
+// A form built from a description of tests/data/controls with the real control
+// types, the recording seams, and the commands that reached the host.
+#include <gtest/gtest.h>
+#include <QStringList>
+#include <memory>
+
+#include "controls/skForm.h"
+#include "engine/skStract.h"
+#include "platform/Dialogs.h"
+#include "platform/Environment.h"
+#include "platform/Shell.h"
+#include "support/TestSupport.h"
+
+namespace controltypes_test {
+
+class DescribedForm : public ::testing::Test {
+protected:
+  DescribedForm() { platform::setProgramFolder(testing_support::dataPath(QStringLiteral("controls"))); }
+  ~DescribedForm() override {
+    engine.reset();
+    form.reset();
+    platform::setProgramFolder(QString());
+  }
+
+  TSkStract& build(const QString& description) {
+    engine = std::make_unique<TSkStract>(form.get(), description);
+    engine->Build();
+    engine->OnHostAction = [this](void*, RHelpAction& a) { host << a.Command; };
+    form->show();
+    return *engine;
+  }
+  template <class T>
+  T& get(const QString& name) {
+    T* found = qobject_cast<T*>(engine->GetControl(name));
+    if (!found) throw std::runtime_error(("no control " + name).toStdString());
+    return *found;
+  }
+  QStringList errors() const { return dialogs->texts(platform::RecordingDialogs::Kind::Error); }
+
+  platform::ScopedRecordingDialogs dialogs;
+  platform::ScopedRecordingShell shell;
+  std::unique_ptr<TSkForm> form = std::make_unique<TSkForm>();
+  std::unique_ptr<TSkStract> engine;
+  QStringList host;
+};
+
+}  // namespace controltypes_test
