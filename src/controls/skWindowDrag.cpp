@@ -11,23 +11,28 @@ namespace {
 // Follows the mouse for one drag without the window system's help: it watches every
 // mouse move of the application, whichever widget holds the grab, until the release.
 class TManualDrag : public QObject {
- public:
+public:
   TManualDrag(QWidget& window, Qt::Edges edges, const QPoint& pressAt)
       : window_(&window), edges_(edges), pressAt_(pressAt), start_(window.geometry()) {
     qApp->installEventFilter(this);
   }
 
- protected:
+protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::MouseMove) {
       follow(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
       return false;
     }
-    if (event->type() == QEvent::MouseButtonRelease) deleteLater();
+    if (event->type() == QEvent::MouseButtonRelease) {
+      // Stop now: the deletion itself waits for the event loop.
+      qApp->removeEventFilter(this);
+      window_.clear();
+      deleteLater();
+    }
     return false;
   }
 
- private:
+private:
   void follow(const QPoint& at) {
     if (!window_) return;
     const QPoint delta = at - pressAt_;

@@ -1,0 +1,107 @@
+#pragma once
+// Types and a command that exist only in the engine's tests, so that building,
+// placing and dispatching can be watched without the real controls:
+//   test_panel  a container (QFrame) listed with the panels; `action` raised on demand
+//   test_button a QPushButton listed with the buttons; `caption`, `action`
+//   test_probe  logs the keys it is given, in the order they are applied
+//   probe       a command that logs its first parameter
+#include <QFrame>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringList>
+
+#include "controls/skForm.h"
+#include "controls/skSplash.h"
+#include "engine/EnginePrinters.h"
+#include "engine/skRegistry.h"
+#include "engine/skStract.h"
+#include "platform/Dialogs.h"
+#include "platform/Environment.h"
+#include "platform/Shell.h"
+#include "support/TestSupport.h"
+
+namespace engine_test {
+
+inline QStringList& probeLog() {
+  static QStringList log;
+  return log;
+}
+
+inline QString actionOf(const QObject& o) {
+  return o.property("action").toString();
+}
+
+inline void logKey(QObject& o, const QString& key) {
+  o.setProperty("log", o.property("log").toStringList() << key);
+}
+
+inline void RegisterTestTypes() {
+  TSkRegistry& r = TSkRegistry::Instance();
+  r.Type<QFrame>("test_panel", TSkKind::Panels)
+      .Container()
+      .Command("action", [](QFrame& f, const QString& v) { f.setProperty("action", v); })
+      .ActionOf([](QFrame& f) { return actionOf(f); })
+      .OnControlEvent([](TSkStract&, QFrame& f, RHelpAction& a) { a.Command = actionOf(f); });
+  r.Type<QPushButton>("test_button", TSkKind::Buttons)
+      .Wire([](TSkStract& e, QPushButton& b) {
+        QObject::connect(&b, &QPushButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
+      })
+      .Text("caption", [](QPushButton& b, const QString& v) { b.setText(v); })
+      .Command("action", [](QPushButton& b, const QString& v) { b.setProperty("action", v); })
+      .ActionOf([](QPushButton& b) { return actionOf(b); })
+      .OnControlEvent([](TSkStract&, QPushButton& b, RHelpAction& a) {
+        a.Command = actionOf(b);
+        a.Height = b.height();
+        const QPoint origin = b.mapToGlobal(QPoint(0, 0));
+        a.X = origin.x();
+        a.Y = origin.y();
+      });
+  auto probe = r.Type<QWidget>("test_probe", TSkKind::Diagrams);
+  for (const char* key : {"left", "top", "width", "height"})
+    probe.CommonKey(key, [key](const TSkKeyCall& c, QWidget& w) {
+      logKey(w, QString::fromLatin1(key));
+      c.Number();
+    });
+  for (const char* key : {"first", "second", "third"})
+    probe.Key(key, [key](const TSkKeyCall&, QWidget& w) { logKey(w, QString::fromLatin1(key)); });
+  probe.AfterKeys([](TSkStract& e, QWidget& w, const QString&) {
+    if (e.SplashForm && e.SplashForm->Bar()) w.setProperty("splash", e.SplashForm->Bar()->value());
+  });
+  r.Command("probe", [](const TSkCommandCall& c) { probeLog() << c.P1; });
+}
+
+// A form, the recording seams and the engine being tested, freed in the right order.
+class EngineTest : public ::testing::Test {
+protected:
+  explicit EngineTest(const QString& folder = QStringLiteral("engine")) {
+    platform::setProgramFolder(testing_support::dataPath(folder));
+    RegisterTestTypes();
+    probeLog().clear();
+  }
+  ~EngineTest() override {
+    engine.reset();
+    form.reset();
+    platform::setProgramFolder(QString());
+  }
+
+  TSkStract& build(const QString& description) {
+    engine = std::make_unique<TSkStract>(form.get(), description);
+    engine->Build();
+    return *engine;
+  }
+  QStringList errors() const { return dialogs->texts(platform::RecordingDialogs::Kind::Error); }
+  QStringList messages() const { return dialogs->texts(platform::RecordingDialogs::Kind::Message); }
+  QStringList names(TSkKind kind) const {
+    QStringList list;
+    for (const QPointer<QObject>& o : engine->List(kind))
+      list << (o ? o->objectName() : QStringLiteral("(freed)"));
+    return list;
+  }
+
+  platform::ScopedRecordingDialogs dialogs;
+  platform::ScopedRecordingShell shell;
+  std::unique_ptr<TSkForm> form = std::make_unique<TSkForm>();
+  std::unique_ptr<TSkStract> engine;
+};
+
+}  // namespace engine_test

@@ -1,0 +1,139 @@
+// Themes, the frame's default look, the program's cursors and the splash window.
+#include <QProgressBar>
+
+#include "controls/skCursors.h"
+#include "controls/skForm.h"
+#include "controls/skFrame.h"
+#include "controls/skSkin.h"
+#include "controls/skSplash.h"
+#include "platform/Environment.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class ThemeTest : public ::testing::Test {
+protected:
+  QTemporaryDir home;
+  ThemeTest() {
+    platform::setProgramFolder(testing_support::dataPath("forms"));
+    platform::setUserHome(home.path());
+  }
+  ~ThemeTest() override {
+    platform::setProgramFolder(QString());
+    platform::setUserHome(QString());
+  }
+  static QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+TEST_F(ThemeTest, PicturesBesideTheThemeAreMadeReachableForQt) {
+  const QString sheet = LoadThemeSheet("themes\\blue.qss");
+  const QRegularExpression url(R"re(TSkCaptionBar \{ background: url\("([^"]+)"\); \})re");
+  const QRegularExpressionMatch m = url.match(sheet);
+  ASSERT_TRUE(m.hasMatch()) << sheet.toStdString();
+  const QString cached = m.captured(1);
+  EXPECT_TRUE(cached.startsWith(QDir::fromNativeSeparators(platform::programDataFolder())));
+  EXPECT_EQ(bytesOf(cached), bytesOf(testing_support::dataPath("forms/themes/caption.png")));
+  // A picture that is nowhere keeps its name.
+  EXPECT_TRUE(sheet.contains(R"re(url("missing.png"))re"));
+  EXPECT_TRUE(sheet.contains(R"re(TSkFrame[themeObject="caption_blue"])re"));
+}
+
+TEST_F(ThemeTest, AThemeThatCannotBeReadIsEmpty) {
+  EXPECT_TRUE(LoadThemeSheet("themes\\none.qss").isEmpty());
+}
+
+TEST_F(ThemeTest, ASkinListsEachThemeFileOnceWhateverItsFolderAndCase) {
+  QWidget form;
+  TSkSkin skin(form);
+  EXPECT_FALSE(skin.AddTheme(QString()));
+  EXPECT_TRUE(skin.AddTheme("themes\\blue.qss"));
+  EXPECT_FALSE(skin.AddTheme("other\\BLUE.QSS"));
+  ASSERT_EQ(skin.Themes.size(), 1u);
+  EXPECT_EQ(skin.Themes[0].ThemeName, "blue.qss");
+  ASSERT_NE(skin.FindTheme("x\\Blue.qss"), nullptr);
+  EXPECT_EQ(skin.FindTheme("x\\Blue.qss")->ThemeFile(), "themes\\blue.qss");
+  EXPECT_EQ(skin.FindTheme("green.qss"), nullptr);
+}
+
+TEST_F(ThemeTest, TheThemeStylesTheFormOverTheDefaultLook) {
+  TSkForm form;
+  EXPECT_EQ(form.styleSheet(), DefaultFrameLook());
+  TSkTheme theme(form);
+  const TSkThemeLink link("themes\\blue.qss");
+  theme.SetThemeLink(link);
+  EXPECT_TRUE(form.styleSheet().startsWith(DefaultFrameLook()));
+  EXPECT_TRUE(form.styleSheet().endsWith(link.StyleSheet()));
+  EXPECT_EQ(theme.ThemeFile(), "themes\\blue.qss");
+  QWidget control;
+  link.Apply(control);
+  EXPECT_EQ(control.styleSheet(), link.StyleSheet());
+}
+
+TEST(DefaultLookTest, NamesEveryPartOfTheFrameAndItsGlyphs) {
+  const QString look = DefaultFrameLook();
+  for (const char* part :
+       {"TSkFrame", "TSkCaptionBar", "QLabel#skCaptionText", "#skSystemMenuButton", "#skHelpButton",
+        "#skMinimizeButton", "#skMaximizeButton", "#skRestoreButton", "#skCloseButton"})
+    EXPECT_TRUE(look.contains(QString::fromLatin1(part))) << part;
+  TSkForm form;
+  form.show();
+  EXPECT_FALSE(form.Frame->Button(TSkFrame::biClose)->icon().isNull());
+  EXPECT_FALSE(form.Frame->Button(TSkFrame::biSystemMenu)->icon().isNull());
+}
+
+TEST(CursorTest, TheProgramsOwnCursorsArePictures) {
+  for (const int n : {140, 141, 142, 143, 144}) {
+    const QCursor cursor = CursorOf(n);
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << n;
+    EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32)) << n;
+  }
+  EXPECT_NE(CursorOf(crZoomIn).pixmap().toImage(), CursorOf(crZoomOut).pixmap().toImage());
+}
+
+TEST(CursorTest, NamesAndClassicNumbersGiveThePlatformsCursors) {
+  const struct {
+    const char* text;
+    Qt::CursorShape shape;
+  } cases[] = {
+      {"crHandPoint", Qt::PointingHandCursor},
+      {"CRHOURGLASS", Qt::WaitCursor},
+      {"crDefault", Qt::ArrowCursor},
+      {"crIBeam", Qt::IBeamCursor},
+      {"crSizeWE", Qt::SizeHorCursor},
+      {"crNo", Qt::ForbiddenCursor},
+      {"-21", Qt::PointingHandCursor},
+      {"-11", Qt::WaitCursor},
+      {"0", Qt::ArrowCursor},
+      {"5", Qt::ArrowCursor},
+      {"143", Qt::BitmapCursor},
+  };
+  for (const auto& c : cases) {
+    const std::optional<QCursor> cursor = CursorFromText(QString::fromLatin1(c.text));
+    ASSERT_TRUE(cursor) << c.text;
+    EXPECT_EQ(cursor->shape(), c.shape) << c.text;
+  }
+  EXPECT_FALSE(CursorFromText("crSomething"));
+  EXPECT_FALSE(CursorFromText(""));
+}
+
+TEST(SplashTest, TakesThePicturesSizeAndMakesItsBarOnce) {
+  TSkSplash splash;
+  QImage picture(120, 80, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  splash.SetBitmap(picture);
+  EXPECT_EQ(splash.size(), QSize(120, 80));
+  EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash.Bar(), nullptr);
+  QProgressBar* bar = splash.EnsureBar();
+  EXPECT_EQ(splash.EnsureBar(), bar);
+  EXPECT_EQ(bar->value(), 0);
+  splash.ShowNow();
+  EXPECT_TRUE(splash.isVisible());
+  EXPECT_EQ(splash.grab().toImage().pixelColor(110, 70), QColor(Qt::darkBlue));
+}
+
+}  // namespace
