@@ -4,8 +4,10 @@
 //   test_panel  a container (QFrame) listed with the panels; `action` raised on demand
 //   test_button a QPushButton listed with the buttons; `caption`, `action`
 //   test_probe  logs the keys it is given, in the order they are applied
+//   test_watch  logs the form events it gets; Enter raises probe*enter
 //   probe       a command that logs its first parameter
 #include <QFrame>
+#include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
@@ -67,6 +69,13 @@ inline void RegisterTestTypes() {
   probe.AfterKeys([](TSkStract& e, QWidget& w, const QString&) {
     if (e.SplashForm && e.SplashForm->Bar()) w.setProperty("splash", e.SplashForm->Bar()->value());
   });
+  r.Type<QGroupBox>("test_watch", TSkKind::Images)
+      .OnFormEvent([](TSkStract&, QGroupBox& w, TSkFormEvent event) {
+        w.setProperty("events", w.property("events").toList() << static_cast<int>(event));
+      })
+      .OnKeyEvent([](TSkStract&, QGroupBox&, int key, RHelpAction& a) {
+        if (key == 13) a.Command = "probe*enter";
+      });
   r.Command("probe", [](const TSkCommandCall& c) { probeLog() << c.P1; });
 }
 

@@ -1,0 +1,259 @@
+// The dispatcher: built-in commands in order, the hand-over to the host, template
+// filling, control and key events, and the window commands.
+#include <QStackedWidget>
+
+#include "controls/skFrame.h"
+#include "engine/EngineTestTypes.h"
+#include "resources/uPack.h"
+
+using namespace engine_test;
+
+namespace {
+
+TEST(FillTemplateTest, PutsTheValueIntoTheTemplate) {
+  const struct {
+    const char* templ;
+    const char* value;
+    bool append;
+    const char* result;
+  } cases[] = {
+      {"", "v", true, ""},
+      {"html_load*html", "lesson1.htm", true, "html_load*html*lesson1.htm"},
+      {"html_load*html*insert#top", "lesson1.htm", true, "html_load*html*lesson1.htm#top"},
+      {"mark", "1", true, "mark*1"},
+      {"go*", "v", true, "go*v"},
+      {"sel*insert*x", "5", false, "sel*5*x"},
+      {"sel", "5", false, "sel"},
+      {"a*INSERT", "v", true, "a*INSERT*v"},
+      {"insert//x*insert", "v", false, "v//x*v"},
+      {"mark", "", true, "mark*"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FillTemplate(c.templ, c.value, c.append), QString(c.result)) << c.templ << " / " << c.value;
+}
+
+class DispatchTest : public EngineTest {
+protected:
+  DispatchTest() { build("dispatch.txt"); }
+  void hostTakes() {
+    engine->HostData = this;
+    engine->OnHostAction = [](void* host, RHelpAction& a) {
+      static_cast<DispatchTest*>(host)->handed.push_back(a);
+    };
+  }
+  std::vector<RHelpAction> handed;
+};
+
+TEST_F(DispatchTest, TheFirstUnknownCommandGoesToTheHostWithAllThatFollows) {
+  hostTakes();
+  RHelpAction action;
+  action.Command = "probe*1//Quiz*a**b//probe*2";
+  action.Height = 21;
+  action.X = 300;
+  action.Y = 400;
+  action.Sender = form.get();
+  engine->DoAction(action);
+  EXPECT_EQ(probeLog(), QStringList({"1"}));
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].Command, "quiz*a*b//probe*2");
+  EXPECT_EQ(handed[0].Height, 21);
+  EXPECT_EQ(handed[0].X, 300);
+  EXPECT_EQ(handed[0].Y, 400);
+  EXPECT_EQ(handed[0].Sender, form.get());
+}
+
+TEST_F(DispatchTest, TheLastUnknownCommandGoesToTheHostWithoutRest) {
+  hostTakes();
+  engine->DoCommand("probe*1//quiz*3");
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].Command, "quiz*3");
+  EXPECT_EQ(handed[0].Sender, nullptr);
+}
+
+TEST_F(DispatchTest, WithoutAHostUnknownCommandsAreSkipped) {
+  engine->DoCommand("probe*1//quiz*3//probe*2");
+  EXPECT_EQ(probeLog(), QStringList({"1", "2"}));
+  EXPECT_TRUE(dialogs->shown.empty());
+}
+
+TEST_F(DispatchTest, NilDoesNothingAndTheWalkGoesOn) {
+  hostTakes();
+  engine->DoCommand("nil//test*a*b");
+  EXPECT_EQ(messages(), QStringList({"a*b"}));
+  EXPECT_TRUE(handed.empty());
+}
+
+TEST_F(DispatchTest, AnEmptyStringDoesNothing) {
+  hostTakes();
+  engine->DoCommand("");
+  engine->DoCommand("////");
+  EXPECT_TRUE(handed.empty());
+  EXPECT_TRUE(dialogs->shown.empty());
+}
+
+TEST_F(DispatchTest, FileParametersAskTheUserBeforeTheCommandIsLookedAt) {
+  dialogs->openFileAnswers = {"/tmp/chosen.txt", QString()};
+  engine->DoCommand("probe*open_file(.TXT)//unknown*x*open_file(.htm)");
+  EXPECT_EQ(probeLog(), QStringList({"/tmp/chosen.txt"}));
+  EXPECT_EQ(dialogs->texts(platform::RecordingDialogs::Kind::OpenFile), QStringList({"*.txt", "*.htm"}));
+}
+
+TEST_F(DispatchTest, AClickPerformsTheControlsActionWithItsPlace) {
+  hostTakes();
+  form->show();
+  auto* quiz = qobject_cast<QPushButton*>(engine->GetControl("quiz"));
+  ASSERT_NE(quiz, nullptr);
+  quiz->click();
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].Command, "quiz*1//probe*never");
+  EXPECT_EQ(handed[0].Sender, quiz);
+  EXPECT_EQ(handed[0].Height, quiz->height());
+  EXPECT_EQ(QPoint(handed[0].X, handed[0].Y), quiz->mapToGlobal(QPoint(0, 0)));
+  EXPECT_TRUE(probeLog().isEmpty());
+}
+
+TEST_F(DispatchTest, ControlEventsOfAClassWithoutARulePerformNothing) {
+  hostTakes();
+  engine->ControlEvent(engine->GetControl("watch"));
+  engine->ControlEvent(nullptr);
+  EXPECT_TRUE(handed.empty());
+}
+
+TEST_F(DispatchTest, KeyEventsFollowTheRuleOfTheSendersClass) {
+  QObject* watch = engine->GetControl("watch");
+  engine->KeyEvent(watch, 32);
+  engine->KeyEvent(watch, 13);
+  EXPECT_EQ(probeLog(), QStringList({"enter"}));
+}
+
+TEST_F(DispatchTest, FormCloseWithANumberClosesWithThatResult) {
+  form->show();
+  engine->DoCommand("form_close*2");
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->ModalResult, 2);
+  EXPECT_EQ(form->Tag, 2);
+  EXPECT_TRUE(shell->calls.empty());
+}
+
+TEST_F(DispatchTest, FormCloseWithoutANumberEndsTheProgram) {
+  form->show();
+  engine->DoCommand("form_close");
+  EXPECT_FALSE(form->isVisible());
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].what, "quit");
+}
+
+TEST_F(DispatchTest, FormCloseWithSomethingElseIsReportedAndKeepsTheForm) {
+  form->show();
+  engine->DoCommand("form_close*two");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(errors(),
+            QStringList({"dispatch.txt\r\n" + QString::fromUtf8("form_close. Результат не число: two")}));
+}
+
+TEST_F(DispatchTest, CloseAndMaximizeTellTheControlsBeforeAndAfter) {
+  form->show();
+  engine->DoCommand("form_maxi");
+  EXPECT_TRUE(form->Frame->IsMaximized());
+  engine->DoCommand("form_maxi");
+  EXPECT_FALSE(form->Frame->IsMaximized());
+  engine->DoCommand("form_close*1");
+  QVariantList events;
+  for (const QVariant& v : engine->GetControl("watch")->property("events").toList())
+    if (v.toInt() >= static_cast<int>(TSkFormEvent::Closing)) events << v;
+  const auto e = [](TSkFormEvent ev) { return QVariant(static_cast<int>(ev)); };
+  EXPECT_EQ(events, QVariantList({e(TSkFormEvent::Maximizing), e(TSkFormEvent::Maximized),
+                                  e(TSkFormEvent::Maximizing), e(TSkFormEvent::Maximized),
+                                  e(TSkFormEvent::Closing)}));
+}
+
+TEST_F(DispatchTest, FormMiniMinimizesAndRestores) {
+  form->show();
+  engine->DoCommand("form_mini");
+  EXPECT_TRUE(form->isMinimized());
+  engine->DoCommand("form_mini");
+  EXPECT_FALSE(form->isMinimized());
+}
+
+TEST_F(DispatchTest, RunOpensTheProgramInItsFolderWithItsParameters) {
+  engine->DoCommand("run*tools\\calc.exe*-x");
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].what, "open");
+  EXPECT_EQ(shell->calls[0].file, "calc.exe");
+  EXPECT_EQ(shell->calls[0].params, "-x");
+  EXPECT_EQ(shell->calls[0].verb, "open");
+  EXPECT_EQ(shell->calls[0].workDir, AppDir() + "tools\\");
+}
+
+TEST_F(DispatchTest, HelpJumpsToItsTopicOrToTheHelpId) {
+  engine->DoCommand("help_id*intro//help*book.chm//help*book.chm*maps");
+  EXPECT_EQ(engine->HelpId, "intro");
+  ASSERT_EQ(shell->calls.size(), 2u);
+  EXPECT_EQ(shell->calls[0].what, "help");
+  EXPECT_EQ(shell->calls[0].file, ResolveAppPath("book.chm"));
+  EXPECT_EQ(shell->calls[0].params, "intro");
+  EXPECT_EQ(shell->calls[1].params, "maps");
+}
+
+TEST_F(DispatchTest, TestShowsItsTwoParameters) {
+  engine->DoCommand("test*a*b//test");
+  EXPECT_EQ(messages(), QStringList({"a*b", "*"}));
+}
+
+TEST_F(DispatchTest, ResizeNoticesReachTheHostOnlyWithActionResize) {
+  hostTakes();
+  engine->SizeHandler(640, 480);
+  EXPECT_TRUE(handed.empty());
+  engine->ActionResize = true;
+  engine->SizeHandler(640, 480);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].Command, "resize_form*640*480");
+}
+
+class FormShowTest : public EngineTest {};
+
+TEST_F(FormShowTest, FormShowOpensTheDescribedWindowModallyAndGoesOnWhenItCloses) {
+  QString caption;
+  QSize size;
+  QWidget* owner = nullptr;
+  QPointer<TSkForm> shownForm;
+  TSkScopedModalRunner runner([&](TSkForm& f) {
+    shownForm = &f;
+    caption = f.windowTitle();
+    size = f.size();
+    owner = f.parentWidget();
+    auto* ok = f.findChild<QPushButton*>("ok");
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+  });
+  build("shows_form.txt");
+  EXPECT_EQ(caption, QString::fromUtf8("Диалог"));
+  EXPECT_EQ(size, QSize(300, 200));
+  EXPECT_EQ(owner, form.get());
+  // Destroyed once closed, and the walk went on with the next command.
+  EXPECT_TRUE(shownForm.isNull());
+  EXPECT_EQ(probeLog(), QStringList({"after"}));
+}
+
+TEST_F(FormShowTest, FormShowWithoutADescriptionDoesNothing) {
+  int shown = 0;
+  TSkScopedModalRunner runner([&shown](TSkForm&) { ++shown; });
+  build("close.txt");
+  engine->DoCommand("form_show");
+  EXPECT_EQ(shown, 0);
+}
+
+TEST_F(FormShowTest, TheShownWindowsEngineHasNoHost) {
+  build("close.txt");
+  std::vector<QString> handed;
+  engine->OnHostAction = [&handed](void*, RHelpAction& a) { handed.push_back(a.Command); };
+  TSkScopedModalRunner runner([](TSkForm& f) {
+    RHelpAction a;
+    a.Command = "quiz*1//form_close*1";
+    f.OnAction(a);
+  });
+  engine->DoCommand("form_show*show_dialog.txt");
+  EXPECT_TRUE(handed.empty());
+}
+
+}  // namespace
