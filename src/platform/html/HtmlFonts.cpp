@@ -1,0 +1,71 @@
+#include "platform/html/HtmlFonts.h"
+
+#include <QFontDatabase>
+#include <QHash>
+
+namespace platform::html {
+
+namespace {
+
+// The free fonts installed with the program that stand in for the Windows fonts
+// textbooks name, and for the CSS generic families.
+QString standIn(const QString& family) {
+  static const QHash<QString, QString> standIns = {
+      {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+      {QStringLiteral("times"), QStringLiteral("Liberation Serif")},
+      {QStringLiteral("serif"), QStringLiteral("Liberation Serif")},
+      {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("sans-serif"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("verdana"), QStringLiteral("DejaVu Sans")},
+      {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans")},
+      {QStringLiteral("ms sans serif"), QStringLiteral("DejaVu Sans")},
+      {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+      {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
+      {QStringLiteral("monospace"), QStringLiteral("Liberation Mono")},
+  };
+  return standIns.value(family.toLower());
+}
+
+QString usableFamily(const QString& family) {
+  if (family.isEmpty()) return QString();
+  if (QFontDatabase::hasFamily(family)) return family;
+  return standIn(family);
+}
+
+QString firstUsable(const QString& familyList) {
+  for (QString family : familyList.split(QLatin1Char(','))) {
+    family = family.trimmed();
+    family.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+    const QString usable = usableFamily(family);
+    if (!usable.isEmpty()) return usable;
+  }
+  return QString();
+}
+
+QFont makeFont(const QString& family, int pixelSize, int weight, bool italic, bool underline, bool strikeOut,
+               bool overline) {
+  QFont font(family);
+  font.setPixelSize(std::max(1, pixelSize));
+  font.setWeight(QFont::Weight(std::clamp(weight, 100, 900)));
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  font.setStrikeOut(strikeOut);
+  font.setOverline(overline);
+  return font;
+}
+
+}  // namespace
+
+QString chooseFamily(const QString& familyList, const QString& fallback) {
+  const QString chosen = firstUsable(familyList);
+  if (!chosen.isEmpty()) return chosen;
+  const QString fallbackChosen = firstUsable(fallback);
+  return fallbackChosen.isEmpty() ? fallback : fallbackChosen;
+}
+
+HtmlFont::HtmlFont(const QString& family, int pixelSize, int weight, bool italic, bool underline,
+                   bool strikeOut, bool overline)
+    : font(makeFont(family, pixelSize, weight, italic, underline, strikeOut, overline)), metrics(font) {}
+
+}  // namespace platform::html

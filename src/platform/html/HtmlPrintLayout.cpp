@@ -1,0 +1,60 @@
+#include "platform/html/HtmlPrintLayout.h"
+
+#include <algorithm>
+
+#include "platform/Printer.h"
+
+namespace platform {
+
+HtmlPageGeometry HtmlPageGeometry::of(Printer& printer) {
+  return HtmlPageGeometry{printer.resolution(), printer.paperRect(), printer.pageRect()};
+}
+
+namespace html {
+
+namespace {
+
+// The highest cut at or above `cut` (and below `top`) that splits none of the spans.
+int cutAbove(const std::vector<Span>& spans, int tallest, int top, int cut) {
+  for (bool moved = true; moved;) {
+    moved = false;
+    // Spans are sorted by their tops; only those starting within `tallest` above the
+    // cut can reach down past it.
+    auto it =
+        std::lower_bound(spans.begin(), spans.end(), cut, [](const Span& s, int y) { return s.top < y; });
+    while (it != spans.begin()) {
+      --it;
+      if (it->top <= cut - tallest) break;
+      if (it->top > top && it->bottom > cut) {
+        cut = it->top;
+        moved = true;
+      }
+    }
+  }
+  return cut;
+}
+
+}  // namespace
+
+std::vector<PrintSlice> slicePages(std::vector<Span> spans, int pageHeight, int contentHeight) {
+  std::vector<PrintSlice> slices;
+  if (pageHeight <= 0) return slices;
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.top < b.top; });
+  int tallest = 0;
+  for (const Span& s : spans) tallest = std::max(tallest, s.bottom - s.top);
+  int top = 0;
+  do {
+    int cut = top + pageHeight;
+    if (cut < contentHeight) {
+      const int clean = cutAbove(spans, tallest + 1, top, cut);
+      if (clean > top) cut = clean;
+    }
+    slices.push_back({top, std::min(cut, std::max(contentHeight, top + 1)) - top});
+    top = cut;
+  } while (top < contentHeight);
+  return slices;
+}
+
+}  // namespace html
+
+}  // namespace platform

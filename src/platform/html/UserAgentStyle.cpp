@@ -1,0 +1,51 @@
+#include "platform/html/UserAgentStyle.h"
+
+namespace platform::html {
+
+const char* userAgentStyleSheet() {
+  return R"css(
+html, body, div, p, center, blockquote, address, form, dl, dt, dd, ul, ol, menu, dir,
+h1, h2, h3, h4, h5, h6, pre, xmp, listing, plaintext, hr { display: block; }
+head, title, meta, link, style, script, option, noscript { display: none; }
+body { margin: 8px; }
+p, dl, ul, ol, menu, dir, pre, xmp, listing, plaintext { margin-top: 1em; margin-bottom: 1em; }
+blockquote { margin: 1em 40px; }
+dd { margin-left: 40px; }
+center { text-align: center; }
+address, i, em, cite, var, dfn { font-style: italic; }
+b, strong, th { font-weight: bold; }
+u, ins { text-decoration: underline; }
+s, strike, del { text-decoration: line-through; }
+big { font-size: larger; }
+small { font-size: smaller; }
+sub { vertical-align: sub; font-size: smaller; }
+sup { vertical-align: super; font-size: smaller; }
+nobr { white-space: nowrap; }
+tt, code, kbd, samp, pre, xmp, listing, plaintext { font-family: monospace; }
+pre, xmp, listing, plaintext { white-space: pre; }
+h1 { font-size: 2em; margin: 0.67em 0; font-weight: bold; }
+h2 { font-size: 1.5em; margin: 0.83em 0; font-weight: bold; }
+h3 { font-size: 1.17em; margin: 1em 0; font-weight: bold; }
+h4 { margin: 1.33em 0; font-weight: bold; }
+h5 { font-size: 0.83em; margin: 1.67em 0; font-weight: bold; }
+h6 { font-size: 0.67em; margin: 2.33em 0; font-weight: bold; }
+a[href] { color: #0000ff; text-decoration: underline; cursor: pointer; }
+ul, menu, dir { list-style-type: disc; padding-left: 40px; }
+ol { list-style-type: decimal; padding-left: 40px; }
+ul ul, ol ul { list-style-type: circle; }
+ul ul, ul ol, ol ul, ol ol { margin-top: 0; margin-bottom: 0; }
+li { display: list-item; }
+hr { margin: 0.5em auto; border-style: inset; border-width: 1px; border-color: gray; }
+br, img, input, select, textarea, button { display: inline-block; }
+table { display: table; border-collapse: separate; border-spacing: 2px; border-color: gray; }
+thead { display: table-header-group; vertical-align: middle; }
+tbody { display: table-row-group; vertical-align: middle; }
+tfoot { display: table-footer-group; vertical-align: middle; }
+tr { display: table-row; vertical-align: inherit; }
+td, th { display: table-cell; vertical-align: inherit; padding: 1px; }
+caption { display: table-caption; }
+caption, th { text-align: center; }
+)css";
+}
+
+}  // namespace platform::html
