@@ -2,11 +2,13 @@
 // litehtml elements that understand the presentational attributes of HTML 4 pages,
 // which litehtml 0.6 ignores or handles only in part. Each turns its attributes into
 // style properties of its own, so that page style sheets still win over them.
+// litehtml's own headers need litehtml.h before them.
+#include <litehtml/litehtml.h>
+
 #include <litehtml/el_body.h>
 #include <litehtml/el_image.h>
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
-#include <litehtml/litehtml.h>
 
 namespace platform::html {
 
