@@ -90,6 +90,7 @@ QString foldParentSteps(QString path, int& steps) {
   return path;
 }
 
+// The value the aliases give a lower-cased name; empty when none.
 QString aliasOf(const QString& name) {
   if (!DatPack.Aliases) return QString();
   for (const QString& line : *DatPack.Aliases) {

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QtEndian>
 
 #include "BuildConfig.h"
 #include "platform/Dialogs.h"
@@ -49,18 +48,26 @@ struct Record {
   quint8 flag = 0;
 };
 
+// The little-endian number of sizeof(T) bytes at `pos`.
+template <class T>
+T numberAt(const QByteArray& a, qsizetype pos) {
+  quint64 v = 0;
+  for (int i = int(sizeof(T)) - 1; i >= 0; --i) v = (v << 8) | quint8(a.at(pos + i));
+  return T(v);
+}
+
 // The directory as the file format lays it out, read here without the reader.
 std::vector<Record> directoryOf(const QByteArray& a) {
   std::vector<Record> records;
   if (!a.startsWith("BMA") || a.size() < 15) return records;
-  qsizetype pos = qsizetype(qFromLittleEndian<quint64>(a.constData() + 7));
+  qsizetype pos = qsizetype(numberAt<quint64>(a, 7));
   while (pos < a.size()) {
     const int length = quint8(a.at(pos));
     if (pos + 1 + length + 9 > a.size()) return {};
     Record r;
     r.name = platform::decodeCp1251(a.mid(pos + 1, length));
-    r.size = qFromLittleEndian<qint32>(a.constData() + pos + 1 + length);
-    r.offset = qFromLittleEndian<qint32>(a.constData() + pos + 5 + length);
+    r.size = numberAt<qint32>(a, pos + 1 + length);
+    r.offset = numberAt<qint32>(a, pos + 5 + length);
     r.flag = quint8(a.at(pos + 9 + length));
     records.push_back(r);
     pos += 10 + length;
