@@ -199,3 +199,20 @@ TEST_F(KeysTest, SpinEditPicScrollBoxAndSplitter) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShowcaseTest : public DescribedForm {};
+
+TEST_F(ShowcaseTest, EveryTypeOnOnePageWithTheDemoThemeBuildsCleanly) {
+  build("showcase.txt");
+  EXPECT_EQ(dialogs->allMessages(), QStringList());
+  EXPECT_TRUE(form->styleSheet().contains("QFrame[themeObject=\"header\"]"));
+  QStringList types;
+  for (const QPointer<QObject>& o : engine->List(TSkKind::AllObjects))
+    types << engine->Ini->ReadString(o->objectName(), "type");
+  types.removeDuplicates();
+  EXPECT_EQ(types.size(), 16);
+}
+
+}  // namespace
