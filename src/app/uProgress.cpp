@@ -1,0 +1,44 @@
+#include "app/uProgress.h"
+
+#include <QCloseEvent>
+
+#include "controls/skLabel.h"
+#include "controls/skProgressBar.h"
+#include "engine/skKinds.h"
+#include "engine/skStract.h"
+
+TfrmProgress::TfrmProgress(QWidget* owner) : TSkForm(owner) {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  setWindowTitle(QStringLiteral("Progress"));
+  resize(235, 112);
+  engine_ = std::make_unique<TSkStract>(this, QStringLiteral("struct_progress.txt"));
+  engine_->Build();
+  engine_->OnHostAction = [](void*, RHelpAction&) {};
+  bar_ = engine_->GetProgressBar(QStringLiteral("progress"));
+  engine_->ShowErrors = false;
+  label_ = qobject_cast<TSkLabel*>(engine_->GetComponent(QStringLiteral("label_massage"), TSkKind::Labels));
+  engine_->ShowErrors = true;
+  RefreshTimer.setInterval(30);
+  connect(&RefreshTimer, &QTimer::timeout, this, &TfrmProgress::RepaintLabel);
+  RefreshTimer.start();
+}
+
+TfrmProgress::~TfrmProgress() { engine_.reset(); }
+
+void TfrmProgress::SetPosition(int percent) {
+  if (bar_) bar_->setValue(percent);
+}
+
+void TfrmProgress::RepaintLabel() {
+  if (label_) label_->repaint();
+}
+
+void TfrmProgress::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hide();
+}
+
+void TfrmProgress::showEvent(QShowEvent* event) {
+  TSkForm::showEvent(event);
+  RepaintLabel();
+}

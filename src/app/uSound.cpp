@@ -1,0 +1,55 @@
+#include "app/uSound.h"
+
+#include <QUrl>
+
+#include "app/TextFormat.h"
+#include "controls/skLabel.h"
+#include "controls/skSpButton.h"
+#include "engine/skStract.h"
+#include "platform/Dialogs.h"
+#include "platform/DiskFiles.h"
+#include "resources/skCommand.h"
+
+TfrmSound::TfrmSound(QWidget* owner) : TSkForm(owner) {
+  setWindowTitle(QStringLiteral("Sound"));
+  resize(696, 480);
+  Player.setAudioOutput(&audio_);
+  connect(&Player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+    platform::dialogs().failure(QStringLiteral("Не удалось воспроизвести звук %1: %2").arg(FileName, text));
+  });
+  engine_ = std::make_unique<TSkStract>(this, QStringLiteral("struct_sound.txt"));
+  engine_->Build();
+  engine_->HostData = this;
+  engine_->OnHostAction = [](void* host, RHelpAction& action) { static_cast<TfrmSound*>(host)->SoundCommand(action); };
+}
+
+TfrmSound::~TfrmSound() { engine_.reset(); }
+
+void TfrmSound::ShowListens() {
+  if (TSkSpeedButton* play = engine_->GetSpeedButton(QStringLiteral("but_play"))) play->setEnabled(ListensLeft != 0);
+  const QString word = ListensLeft == 1 ? QStringLiteral("раз") : ListensLeft > 1 ? QStringLiteral("раза") : QString();
+  TSkLabel* label = engine_->GetLabel(QStringLiteral("label_sound"));
+  if (!label) return;
+  if (captionPattern_.isEmpty()) captionPattern_ = label->FullCaption;
+  label->SetFullCaption(FormatText(captionPattern_, {QString::number(ListensLeft), word}));
+}
+
+void TfrmSound::SoundCommand(RHelpAction& action) {
+  const TSkCommand command(action.Command);
+  if (command.Count() == 0 || command.Items.front().Name != QLatin1String("play")) return;
+  --ListensLeft;
+  ShowListens();
+  Play();
+}
+
+void TfrmSound::Play() {
+  // The sound is a file beside the program, never read from the pack.
+  const QString file = platform::findOnDisk(FileName);
+  if (file.isEmpty()) {
+    platform::dialogs().failure(QStringLiteral("Не найден файл звука: ") + FileName);
+    return;
+  }
+  Player.setSource(QUrl::fromLocalFile(file));
+  Player.play();
+  close();
+}
