@@ -5,13 +5,17 @@
 
 namespace platform {
 
+// Finding a converter by name costs more than converting a short name, so each
+// thread keeps one; the code page is stateless, so a reset between texts suffices.
 QString decodeCp1251(const QByteArray& bytes) {
-  QStringDecoder decoder("windows-1251");
+  thread_local QStringDecoder decoder("windows-1251");
+  decoder.resetState();
   return decoder.decode(bytes);
 }
 
 QByteArray encodeCp1251(const QString& text) {
-  QStringEncoder encoder("windows-1251");
+  thread_local QStringEncoder encoder("windows-1251");
+  encoder.resetState();
   return encoder.encode(text);
 }
 
