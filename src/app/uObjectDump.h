@@ -1,0 +1,19 @@
+#pragma once
+// What a built description holds, as JSON for authors' tools: every created object
+// with its place and state, the messages shown and the commands handed to the host.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+
+#include "platform/Dialogs.h"
+
+class TSkStract;
+
+// Every object of the engine in creation order: name, type, class, parent, bounds in
+// its parent, visible and enabled flags, and caption, text or down where it has one.
+QJsonArray DumpObjects(TSkStract& engine);
+// Every message and error box shown, in order, with its kind and text.
+QJsonArray DumpMessages(const platform::RecordingDialogs& dialogs);
+// { "objects": ..., "messages": ..., "host": [command strings] }
+QJsonDocument DumpInspection(TSkStract& engine, const platform::RecordingDialogs& dialogs,
+                             const QStringList& host);
