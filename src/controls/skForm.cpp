@@ -11,6 +11,7 @@
 #include "controls/skFrame.h"
 #include "controls/skSkin.h"
 #include "controls/skWindowDrag.h"
+#include "platform/AlignLayout.h"
 #include "platform/Environment.h"
 #include "platform/Shell.h"
 #include "resources/uPack.h"
@@ -33,10 +34,10 @@ bool exactlyCtrlAlt(Qt::KeyboardModifiers modifiers) {
 
 // Presses on a forwarding control start the window drag of its form.
 class TDragForwarder : public QObject {
- public:
+public:
   TDragForwarder(TSkForm& form, QObject* parent) : QObject(parent), form_(&form) {}
 
- protected:
+protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress || !form_) return false;
     const auto* press = static_cast<QMouseEvent*>(event);
@@ -44,7 +45,7 @@ class TDragForwarder : public QObject {
     return false;
   }
 
- private:
+private:
   QPointer<TSkForm> form_;
 };
 
@@ -127,7 +128,12 @@ void TSkForm::Arrange() {
   Frame->Arrange();
   if (!Notebook) return;
   Notebook->setGeometry(ClientArea()->rect());
-  for (int i = 0; i < Notebook->count(); ++i) Notebook->widget(i)->setGeometry(Notebook->contentsRect());
+  for (int i = 0; i < Notebook->count(); ++i) {
+    QWidget* page = Notebook->widget(i);
+    page->setGeometry(Notebook->contentsRect());
+    // Qt holds the resize events of a page that is not on screen.
+    if (auto* layout = qobject_cast<platform::AlignLayout*>(page->layout())) layout->relayout();
+  }
 }
 
 bool TSkForm::HandleKeyDown(int key, Qt::KeyboardModifiers modifiers) {

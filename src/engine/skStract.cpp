@@ -267,6 +267,7 @@ void TSkStract::listObject(QObject& object, const TSkTypeRow& row) {
 
 void TSkStract::SetProperty(QObject& control, const QString& name, const QString& type) {
   advanceSplash();
+  keyErrors_.clear();
   const QStringList keys = Ini ? Ini->ReadSection(name) : QStringList();
   if (keys.isEmpty()) return;
   const TSkRegistry& registry = TSkRegistry::Instance();
@@ -296,6 +297,7 @@ void TSkStract::SetProperty(QObject& control, const QString& name, const QString
   }
   if (layout && remembered != Qt::Edges() && layout->anchors(widget) == Qt::Edges())
     layout->setAnchors(widget, remembered);
+  keyErrors_.clear();
 }
 
 void TSkStract::ShowSplash(const QString& text) {
@@ -424,6 +426,12 @@ void TSkStract::Error(const QString& message) {
   if (!ShowErrors) return;
   const QString file = Form ? Form->DescriptionFile : QString();
   platform::dialogs().error(file + QStringLiteral("\r\n") + message);
+}
+
+void TSkStract::KeyError(const QString& message) {
+  if (keyErrors_.contains(message)) return;
+  keyErrors_.insert(message);
+  Error(message);
 }
 
 void TSkStract::Message(const QString& message) {

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -140,6 +141,9 @@ public:
 
   // The error box (only while ShowErrors) and the plain message.
   void Error(const QString& message);
+  // The error box of a key's value; shown once per object, though keys that are both
+  // common and of the type are applied twice.
+  void KeyError(const QString& message);
   void Message(const QString& message);
 
   // The form's handlers.
@@ -187,6 +191,7 @@ private:
 
   std::array<TKindList, TSkKindCount> lists_;
   QHash<const QObject*, const TSkTypeRow*> rowOf_;  // the row each listed object was made by
+  QSet<QString> keyErrors_;                         // shown for the object being set
   QList<TEntry> entries_;                           // the sections still to place, during Build
   QString formName_;                                // the last form section's name, lower case
   std::unique_ptr<QObject> guard_;                  // the form's callbacks act only while it lives

@@ -104,8 +104,8 @@ QObject* TSkKeyCall::Named(TSkKind kind) const {
 }
 
 void TSkKeyCall::Error(const QString& what) const {
-  Engine.Error(QStringLiteral("SetProperty. Объект ") + Section + QStringLiteral(": ключ ") + Key +
-               QLatin1Char(' ') + what + QStringLiteral(": ") + Value);
+  Engine.KeyError(QStringLiteral("SetProperty. Объект ") + Section + QStringLiteral(": ключ ") + Key +
+                  QLatin1Char(' ') + what + QStringLiteral(": ") + Value);
 }
 
 void TSkKeyTable::Add(const QString& key, TSkKeySetter setter) {

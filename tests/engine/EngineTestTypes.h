@@ -1,7 +1,7 @@
 #pragma once
 // Types and a command that exist only in the engine's tests, so that building,
 // placing and dispatching can be watched without the real controls:
-//   test_panel  a container (QFrame) listed with the panels; `action` raised on demand
+//   test_panel  a container (QFrame) listed with the panels; `action`, `anchor`
 //   test_button a QPushButton listed with the buttons; `caption`, `action`
 //   test_probe  logs the keys it is given, in the order they are applied
 //   test_watch  logs the form events it gets; Enter raises probe*enter
@@ -42,6 +42,7 @@ inline void RegisterTestTypes() {
   r.Type<QFrame>("test_panel", TSkKind::Panels)
       .Container()
       .Command("action", [](QFrame& f, const QString& v) { f.setProperty("action", v); })
+      .Anchor("anchor")
       .ActionOf([](QFrame& f) { return actionOf(f); })
       .OnControlEvent([](TSkStract&, QFrame& f, RHelpAction& a) { a.Command = actionOf(f); });
   r.Type<QPushButton>("test_button", TSkKind::Buttons)

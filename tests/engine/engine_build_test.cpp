@@ -2,7 +2,9 @@
 #include <QStackedWidget>
 
 #include "controls/skFrame.h"
+#include "controls/skSkin.h"
 #include "engine/EngineTestTypes.h"
+#include "resources/uPack.h"
 
 using namespace engine_test;
 using Kind = platform::RecordingDialogs::Kind;
@@ -221,6 +223,54 @@ TEST_F(HotKeyPageTest, AHotKeyReachesTheFormThroughItsControls) {
   form->show();
   QTest::keyClick(qobject_cast<QWidget*>(engine->GetControl("b_in")), Qt::Key_K, Qt::ControlModifier);
   EXPECT_EQ(probeLog(), QStringList({"key"}));
+}
+
+}  // namespace
+
+namespace {
+
+class WholeWindowTest : public EngineTest {
+protected:
+  QTemporaryDir home;
+  WholeWindowTest() { platform::setUserHome(home.path()); }
+  ~WholeWindowTest() override { platform::setUserHome(QString()); }
+};
+
+TEST_F(WholeWindowTest, AFormWithHotKeysASkinAndASplashBuildsAsDescribed) {
+  build("full.txt");
+  EXPECT_TRUE(dialogs->shown.empty());
+  EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Тамирон"));
+  EXPECT_EQ(form->size(), QSize(700, 500));
+  EXPECT_EQ(engine->Theme->ThemeFile(), ResolveAppPath("themes\\green.qss"));
+  EXPECT_TRUE(form->styleSheet().contains("#2e7d32"));
+  EXPECT_EQ(form->Frame->property("themeObject").toString(), "main_frame");
+  EXPECT_TRUE(form->updatesEnabled());
+
+  // The splash stays, its bar full, until the owner closes it.
+  ASSERT_TRUE(engine->SplashForm);
+  EXPECT_EQ(engine->SplashForm->Bar()->value(), 100);
+  EXPECT_EQ(engine->SplashForm->Bar()->geometry(), QRect(2, 16, 36, 6));
+  engine->CloseSplash();
+  EXPECT_FALSE(engine->SplashForm);
+
+  // The start action ran; the hot keys are live on the page.
+  EXPECT_EQ(probeLog(), QStringList({"started"}));
+  EXPECT_EQ(form->HotKeys.Count(), 2);
+  EXPECT_TRUE(form->HandleKeyDown(Qt::Key_N, Qt::ControlModifier));
+  EXPECT_TRUE(form->HandleKeyDown(Qt::Key_F1, Qt::NoModifier));
+  EXPECT_EQ(probeLog(), QStringList({"started", "next"}));
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].what, "help");
+
+  // The button sits in the bottom right corner of the panel along the page's bottom.
+  auto* go = qobject_cast<QWidget*>(engine->GetControl("go"));
+  auto* bar = qobject_cast<QWidget*>(engine->GetControl("bar"));
+  ASSERT_TRUE(go && bar);
+  EXPECT_EQ(bar->geometry(), QRect(0, engine->Page()->height() - 40, engine->Page()->width(), 40));
+  EXPECT_EQ(go->geometry(), QRect(bar->width() - 98, 8, 90, 26));
+  form->show();
+  QTest::mouseClick(go, Qt::LeftButton);
+  EXPECT_EQ(probeLog().last(), "go");
 }
 
 }  // namespace
