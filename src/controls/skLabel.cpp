@@ -85,3 +85,8 @@ void TSkLabel::showCaption(const QString& caption) {
   setText(caption);
   if (AutoSize) adjustSize();
 }
+
+void TSkLabel::mousePressEvent(QMouseEvent* event) {
+  QLabel::mousePressEvent(event);
+  event->accept();
+}

@@ -6,7 +6,7 @@
 
 class TSkLabel : public QLabel {
   Q_OBJECT
- public:
+public:
   explicit TSkLabel(QWidget* parent);
 
   QString Action;
@@ -21,13 +21,15 @@ class TSkLabel : public QLabel {
   void FitCaption();
   void SetLinkStyle(bool b);
 
- signals:
+signals:
   void Clicked();
 
- protected:
+protected:
+  // Presses stay with the control, as its container would otherwise take them too.
+  void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
- private:
+private:
   void showCaption(const QString& caption);
 };

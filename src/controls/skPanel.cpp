@@ -1,5 +1,7 @@
 #include "controls/skPanel.h"
 
+#include <QMouseEvent>
+
 TSkPanel::TSkPanel(QWidget* parent) : QFrame(parent), TPanelSizing(static_cast<QWidget&>(*this)) {
   setFrameShape(QFrame::NoFrame);
   setLineWidth(0);
@@ -8,4 +10,9 @@ TSkPanel::TSkPanel(QWidget* parent) : QFrame(parent), TPanelSizing(static_cast<Q
 void TSkPanel::mouseDoubleClickEvent(QMouseEvent* event) {
   QFrame::mouseDoubleClickEvent(event);
   emit DoubleClicked();
+}
+
+void TSkPanel::mousePressEvent(QMouseEvent* event) {
+  QFrame::mousePressEvent(event);
+  event->accept();
 }

@@ -8,14 +8,16 @@
 
 class TSkPanel : public QFrame, public TPanelSizing {
   Q_OBJECT
- public:
+public:
   explicit TSkPanel(QWidget* parent);
 
   QString Action;
 
- signals:
+signals:
   void DoubleClicked();
 
- protected:
+protected:
+  // Presses stay with the control, as its container would otherwise take them too.
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -1,5 +1,7 @@
 #include "controls/skParPanel.h"
 
+#include <QMouseEvent>
+
 #include "controls/skBackground.h"
 
 TParentPanel::TParentPanel(QWidget* parent) : QFrame(parent), TPanelSizing(static_cast<QWidget&>(*this)) {
@@ -13,4 +15,9 @@ void TParentPanel::SetColor(const QColor& color) {
 void TParentPanel::mouseDoubleClickEvent(QMouseEvent* event) {
   QFrame::mouseDoubleClickEvent(event);
   emit DoubleClicked();
+}
+
+void TParentPanel::mousePressEvent(QMouseEvent* event) {
+  QFrame::mousePressEvent(event);
+  event->accept();
 }

@@ -9,16 +9,18 @@
 
 class TParentPanel : public QFrame, public TPanelSizing {
   Q_OBJECT
- public:
+public:
   explicit TParentPanel(QWidget* parent);
 
   QString Action;
 
   void SetColor(const QColor& color);
 
- signals:
+signals:
   void DoubleClicked();
 
- protected:
+protected:
+  // Presses stay with the control, as its container would otherwise take them too.
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -5,6 +5,10 @@
 
 class TSkPic : public QLabel {
   Q_OBJECT
- public:
+public:
   explicit TSkPic(QWidget* parent);
+
+protected:
+  // Presses stay with the control, as its container would otherwise take them too.
+  void mousePressEvent(QMouseEvent* event) override;
 };

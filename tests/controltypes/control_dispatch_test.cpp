@@ -256,3 +256,36 @@ TEST_F(SplitterTest, ShowOrHideKeepsThePosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records the drags it is asked to start instead of moving the window.
+class DragRecordingForm : public TSkForm {
+public:
+  QStringList drags;
+  void DragMouseDown(Qt::MouseButton, const QPoint&) override { drags << "drag"; }
+};
+
+class MovingFormTest : public DescribedForm {
+protected:
+  void SetUp() override {
+    auto recording = std::make_unique<DragRecordingForm>();
+    recorder = recording.get();
+    form = std::move(recording);
+    build("moving.txt");
+  }
+  DragRecordingForm* recorder = nullptr;
+};
+
+TEST_F(MovingFormTest, PanelsLabelsAndPicturesForwardTheirPressesButButtonsDoNot) {
+  for (const char* name : {"pane", "caption", "picture"}) {
+    recorder->drags.clear();
+    QTest::mousePress(&get<QWidget>(name), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(recorder->drags.size(), 1) << name;
+  }
+  recorder->drags.clear();
+  QTest::mousePress(&get<QWidget>("push"), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(recorder->drags.isEmpty());
+}
+
+}  // namespace
