@@ -178,7 +178,8 @@ void TSkFrame::Arrange() {
   QRect inner = rect().adjusted(inset, inset, -inset, -inset);
   if (!captionHidden_) {
     captionBar_->ensurePolished();
-    const int height = captionBar_->sizeHint().height();
+    // A style sheet's min-height holds against the buttons' own height.
+    const int height = captionBar_->sizeHint().expandedTo(captionBar_->minimumSize()).height();
     captionBar_->setGeometry(inner.left(), inner.top(), inner.width(), height);
     inner.setTop(inner.top() + height);
   }

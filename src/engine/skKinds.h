@@ -1,9 +1,6 @@
 #pragma once
 // The engine's kind lists: every created object is listed under its kind and in
 // AllObjects, in creation order.
-#include <QString>
-#include <array>
-
 enum class TSkKind {
   AllObjects,
   Buttons,
@@ -37,6 +34,3 @@ enum class TSkKind {
 };
 
 constexpr int TSkKindCount = static_cast<int>(TSkKind::Diagrams) + 1;
-
-// The list's name as the engine's field is called ("Buttons", "AllObjects").
-QString KindName(TSkKind kind);

@@ -84,6 +84,18 @@ TEST(DefaultLookTest, NamesEveryPartOfTheFrameAndItsGlyphs) {
   EXPECT_FALSE(form.Frame->Button(TSkFrame::biSystemMenu)->icon().isNull());
 }
 
+TEST(DefaultLookTest, AStyleSheetSetsTheBorderWidthAndTheCaptionHeight) {
+  TSkForm form;
+  form.resize(300, 200);
+  form.setStyleSheet(
+      DefaultFrameLook() +
+      "TSkFrame { qproperty-BorderWidth: 9; } TSkCaptionBar { min-height: 40px; border: none; }");
+  form.ensurePolished();
+  form.Arrange();
+  EXPECT_EQ(form.Frame->BorderWidth(), 9);
+  EXPECT_EQ(form.ClientArea()->geometry(), QRect(9, 49, 282, 142));
+}
+
 TEST(CursorTest, TheProgramsOwnCursorsArePictures) {
   for (const int n : {140, 141, 142, 143, 144}) {
     const QCursor cursor = CursorOf(n);
