@@ -23,7 +23,7 @@ class TSkFrame;
 
 class TSkForm : public QWidget {
   Q_OBJECT
- public:
+public:
   using TModalRunner = std::function<void(TSkForm&)>;
 
   explicit TSkForm(QWidget* owner = nullptr);
@@ -75,10 +75,10 @@ class TSkForm : public QWidget {
   // Installs a modal runner (an empty one restores the nested loop); gives the previous.
   static TModalRunner SetModalRunner(TModalRunner runner);
 
- signals:
+signals:
   void Closed();
 
- protected:
+protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -86,20 +86,20 @@ class TSkForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
- private:
+private:
   bool isMine(QObject* watched) const;
   void runNestedLoop();
 };
 
 // Installs a modal runner for the lifetime of a scope.
 class TSkScopedModalRunner {
- public:
+public:
   explicit TSkScopedModalRunner(TSkForm::TModalRunner runner)
       : previous_(TSkForm::SetModalRunner(std::move(runner))) {}
   ~TSkScopedModalRunner() { TSkForm::SetModalRunner(std::move(previous_)); }
   TSkScopedModalRunner(const TSkScopedModalRunner&) = delete;
   TSkScopedModalRunner& operator=(const TSkScopedModalRunner&) = delete;
 
- private:
+private:
   TSkForm::TModalRunner previous_;
 };

@@ -16,20 +16,20 @@ class QMenu;
 
 class TSkCaptionButton : public QToolButton {
   Q_OBJECT
- public:
+public:
   TSkCaptionButton(const QString& name, const QString& tip, QWidget* parent);
 };
 
 class TSkCaptionBar : public QFrame {
   Q_OBJECT
- public:
+public:
   explicit TSkCaptionBar(QWidget* parent);
 
- signals:
+signals:
   void DragStarted(const QPoint& globalPos);
   void DoubleClicked();
 
- protected:
+protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
@@ -37,7 +37,7 @@ class TSkCaptionBar : public QFrame {
 class TSkFrame : public QFrame {
   Q_OBJECT
   Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
- public:
+public:
   enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8, biClose = 16 };
   Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
 
@@ -82,14 +82,14 @@ class TSkFrame : public QFrame {
   // Shows the buttons of the border icons for the window's state.
   void UpdateButtons();
 
- signals:
+signals:
   void HelpClicked();
 
- protected:
+protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
- private:
+private:
   Qt::Edges edgesAt(const QPoint& pos) const;
   void showSystemMenu();
 

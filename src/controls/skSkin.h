@@ -20,7 +20,7 @@ QString LoadThemeSheet(const QString& themeFile);
 
 class TSkThemeLink : public QObject {
   Q_OBJECT
- public:
+public:
   explicit TSkThemeLink(const QString& themeFile);
 
   QString ThemeFile() const { return themeFile_; }
@@ -28,21 +28,21 @@ class TSkThemeLink : public QObject {
   // The control takes this theme's style sheet as its own.
   void Apply(QWidget& control) const;
 
- private:
+private:
   QString themeFile_;
   QString styleSheet_;
 };
 
 // The engine's theme: the style sheet of its form.
 class TSkTheme {
- public:
+public:
   explicit TSkTheme(QWidget& form) : form_(&form) {}
 
   QString ThemeFile() const { return themeFile_; }
   // The form takes the default look with the link's style sheet over it.
   void SetThemeLink(const TSkThemeLink& link);
 
- private:
+private:
   QPointer<QWidget> form_;
   QString themeFile_;
 };
@@ -53,7 +53,7 @@ struct AExEngine {
 };
 
 class TSkSkin {
- public:
+public:
   explicit TSkSkin(QWidget& form) : Form(&form) {}
 
   QPointer<QWidget> Form;

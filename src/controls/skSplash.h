@@ -8,7 +8,7 @@ class QProgressBar;
 
 class TSkSplash : public QWidget {
   Q_OBJECT
- public:
+public:
   TSkSplash();
 
   QImage Bitmap() const { return bitmap_; }
@@ -20,10 +20,10 @@ class TSkSplash : public QWidget {
   // Painted and shown at once, so that it is seen while the build goes on.
   void ShowNow();
 
- protected:
+protected:
   void paintEvent(QPaintEvent* event) override;
 
- private:
+private:
   QImage bitmap_;
   QProgressBar* bar_ = nullptr;
 };

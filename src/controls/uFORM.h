@@ -5,6 +5,6 @@
 
 class TfrmFORM : public TSkForm {
   Q_OBJECT
- public:
+public:
   explicit TfrmFORM(QWidget* owner);
 };

@@ -27,7 +27,7 @@ QListWidget* listOf(QObject* widget) {
 }
 
 class TListHintFilter : public QObject {
- protected:
+protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ToolTip) return false;
     QListWidget* list = listOf(watched);
