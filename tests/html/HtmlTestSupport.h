@@ -21,6 +21,7 @@ public:
 
   void add(const QString& name, const QByteArray& bytes) { files_.insert(key(absolute(name)), bytes); }
   void addText(const QString& name, const QString& text) { add(name, platform::encodeCp1251(text)); }
+  void remove(const QString& name) { files_.remove(key(absolute(name))); }
 
   bool exists(const QString& name) override {
     return !name.isEmpty() && files_.contains(key(absolute(name)));
