@@ -1,0 +1,152 @@
+// Selecting text with the mouse or all at once, its highlight, and copying it as
+// plain text; with NoSelect on nothing is selected.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+
+#include "HtmlTestSupport.h"
+
+using html_testing::near;
+using html_testing::pixel;
+using html_testing::ShownViewer;
+
+namespace {
+
+const QString kPage = QStringLiteral(
+    "<body style=\"margin:0;font-size:20px\"><p>Первая строка текста</p><p>Вторая строка</p>"
+    "<table><tr><td>А1</td><td>Б1</td></tr><tr><td>А2</td><td>Б2</td></tr></table></body>");
+
+// The bands of rows that hold dark pixels: the lines of text, top to bottom.
+std::vector<std::pair<int, int>> textLines(const QImage& image) {
+  std::vector<std::pair<int, int>> lines;
+  for (int y = 0; y < image.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < image.width() && !ink; ++x) ink = pixel(image, x, y).lightness() < 128;
+    if (ink && (lines.empty() || lines.back().second != y - 1)) lines.emplace_back(y, y);
+    if (ink) lines.back().second = y;
+  }
+  return lines;
+}
+
+class HtmlSelection : public ::testing::Test {
+protected:
+  void SetUp() override {
+    v.viewer->loadText(kPage);
+    lines = textLines(v.shot());
+    ASSERT_GE(lines.size(), 4u);
+  }
+  int middleOf(int line) const { return (lines[line].first + lines[line].second) / 2; }
+  void drag(QPoint from, QPoint to) {
+    QTest::mousePress(v.viewer.get(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(v.viewer.get(), (from + to) / 2);
+    QMouseEvent move(QEvent::MouseMove, to, v.viewer->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(v.viewer.get(), &move);
+    QTest::mouseRelease(v.viewer.get(), Qt::LeftButton, Qt::NoModifier, to);
+  }
+
+  ShownViewer v;
+  std::vector<std::pair<int, int>> lines;
+};
+
+TEST_F(HtmlSelection, SelectAllTakesTheWholeTextWithLinesAndCells) {
+  v.viewer->selectAll();
+  EXPECT_TRUE(v.viewer->hasSelection());
+  EXPECT_EQ(v.viewer->selectedText(), QStringLiteral("Первая строка текста\nВторая строка\nА1\tБ1\nА2\tБ2"));
+}
+
+TEST_F(HtmlSelection, CopyPutsThePlainTextOnTheClipboard) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  v.viewer->selectAll();
+  v.viewer->copyToClipboard();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), v.viewer->selectedText());
+}
+
+TEST_F(HtmlSelection, CopyWithoutASelectionLeavesTheClipboardAlone) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  v.viewer->copyToClipboard();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+TEST_F(HtmlSelection, DraggingAcrossALineSelectsIt) {
+  drag(QPoint(0, middleOf(1)), QPoint(590, middleOf(1)));
+  EXPECT_EQ(v.viewer->selectedText(), QStringLiteral("Вторая строка"));
+}
+
+TEST_F(HtmlSelection, DraggingUpwardsSelectsTheSame) {
+  drag(QPoint(590, middleOf(1)), QPoint(0, middleOf(0)));
+  EXPECT_EQ(v.viewer->selectedText(), QStringLiteral("Первая строка текста\nВторая строка"));
+}
+
+TEST_F(HtmlSelection, SelectionStopsInsideAWord) {
+  drag(QPoint(0, middleOf(1)), QPoint(40, middleOf(1)));
+  const QString text = v.viewer->selectedText();
+  EXPECT_FALSE(text.isEmpty());
+  EXPECT_LT(text.size(), QStringLiteral("Вторая").size());
+  EXPECT_TRUE(QStringLiteral("Вторая").startsWith(text)) << text.toStdString();
+}
+
+TEST_F(HtmlSelection, TheSelectionIsHighlighted) {
+  const QColor highlight = v.viewer->palette().color(QPalette::Highlight);
+  auto highlighted = [&](const QImage& shot, int line) {
+    return html_testing::countNear(
+        shot, QRect(0, lines[line].first, 600, lines[line].second - lines[line].first), highlight, 30);
+  };
+  const QImage before = v.shot();
+  drag(QPoint(0, middleOf(1)), QPoint(590, middleOf(1)));
+  const QImage after = v.shot();
+  EXPECT_EQ(highlighted(before, 1), 0);
+  EXPECT_GT(highlighted(after, 1), 200);
+  EXPECT_EQ(highlighted(after, 0), 0) << "the first line is not selected";
+  EXPECT_EQ(highlighted(after, 2), 0);
+}
+
+TEST_F(HtmlSelection, AClickWithoutDraggingSelectsNothing) {
+  QTest::mouseClick(v.viewer.get(), Qt::LeftButton, Qt::NoModifier, QPoint(30, middleOf(0)));
+  EXPECT_FALSE(v.viewer->hasSelection());
+  EXPECT_EQ(v.viewer->selectedText(), QString());
+}
+
+TEST_F(HtmlSelection, KeysSelectAllAndCopy) {
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(v.viewer.get(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(v.viewer.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Первая строка")));
+}
+
+TEST_F(HtmlSelection, NoSelectStopsMouseSelectionAndSelectAll) {
+  v.viewer->setNoSelect(true);
+  drag(QPoint(0, middleOf(1)), QPoint(590, middleOf(1)));
+  EXPECT_FALSE(v.viewer->hasSelection());
+  v.viewer->selectAll();
+  EXPECT_FALSE(v.viewer->hasSelection());
+  EXPECT_EQ(v.viewer->selectedText(), QString());
+}
+
+TEST_F(HtmlSelection, SwitchingNoSelectOnDropsTheSelection) {
+  v.viewer->selectAll();
+  v.viewer->setNoSelect(true);
+  EXPECT_FALSE(v.viewer->hasSelection());
+}
+
+TEST_F(HtmlSelection, TheSelectionKeepsItsTextThroughAResize) {
+  drag(QPoint(0, middleOf(1)), QPoint(590, middleOf(1)));
+  v.viewer->resize(300, 400);
+  EXPECT_EQ(v.viewer->selectedText(), QStringLiteral("Вторая строка"));
+}
+
+TEST_F(HtmlSelection, ANewPageStartsWithoutSelection) {
+  v.viewer->selectAll();
+  v.viewer->loadText(QStringLiteral("<p>другое</p>"));
+  EXPECT_FALSE(v.viewer->hasSelection());
+  v.viewer->selectAll();
+  EXPECT_EQ(v.viewer->selectedText(), QStringLiteral("другое"));
+}
+
+TEST_F(HtmlSelection, AnEmptyPageSelectsNothing) {
+  v.viewer->loadText(QString());
+  v.viewer->selectAll();
+  EXPECT_EQ(v.viewer->selectedText(), QString());
+}
+
+}  // namespace
