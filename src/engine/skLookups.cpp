@@ -3,6 +3,7 @@
 #include "controls/skButton.h"
 #include "controls/skComboBox.h"
 #include "controls/skEditBox.h"
+#include "controls/skHTML.h"
 #include "controls/skLabel.h"
 #include "controls/skPanel.h"
 #include "controls/skParPanel.h"
@@ -19,6 +20,10 @@ TSkButton* TSkStract::GetButton(const QString& name) {
 
 TSkSpeedButton* TSkStract::GetSpeedButton(const QString& name) {
   return qobject_cast<TSkSpeedButton*>(GetComponent(name, TSkKind::SpeedButtons));
+}
+
+TSkHtml* TSkStract::GetHtml(const QString& name) {
+  return qobject_cast<TSkHtml*>(GetComponent(name, TSkKind::Htmls));
 }
 
 TSkSplitter* TSkStract::GetSplitter(const QString& name) {

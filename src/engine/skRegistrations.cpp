@@ -1,4 +1,5 @@
 // Every file of rows registers here, one line each.
+#include "engine/skHtmlRows.h"
 #include "engine/skRegistry.h"
 
 void RegisterEverything(TSkRegistry& registry) {
@@ -7,4 +8,6 @@ void RegisterEverything(TSkRegistry& registry) {
   RegisterWindowCommands(registry);
   RegisterControlTypes(registry);
   RegisterControlCommands(registry);
+  RegisterHtmlTypes(registry);
+  RegisterHtmlCommands(registry);
 }

@@ -1,0 +1,129 @@
+#include "controls/skHTML.h"
+
+#include "platform/html/HtmlNames.h"
+#include "resources/uPack.h"
+#include "resources/uSysUtils.h"
+
+namespace {
+
+bool isWindowPicture(const QString& extension) {
+  return extension == QLatin1String(".jpg") || extension == QLatin1String(".gif") ||
+         extension == QLatin1String(".bmp") || extension == QLatin1String(".png");
+}
+
+// The name relative to the program's folder when it lies under it.
+QString underAppDir(const QString& fullName) {
+  return StripBaseDir(fullName, AppDir());
+}
+
+}  // namespace
+
+TSkHtml::TSkHtml(QWidget* parent) : THtmlEx(parent) {
+  platform::HtmlViewer* viewer = Viewer();
+  viewer->setDefBackground(Qt::white);
+  viewer->setHistoryMaxCount(20);
+  viewer->setHotSpotClickHandler([this](const QString& href) { return hotSpotClick(href); });
+  OnMouseDown = [this](QMouseEvent& event) { startDrag(event); };
+  connect(viewer, &platform::HtmlViewer::mousePressed, this, [this](QMouseEvent* event) {
+    if (OnMouseDown) OnMouseDown(*event);
+  });
+  connect(viewer, &platform::HtmlViewer::mouseReleased, this, [this] { dragging_ = false; });
+  connect(viewer, &platform::HtmlViewer::mouseMoved, this, [this](QMouseEvent* event) { dragTo(*event); });
+  connect(viewer, &platform::HtmlViewer::historyChanged, this, &TSkHtml::showHistoryTitle);
+}
+
+void TSkHtml::SetMoveCursor(bool b) {
+  dragScrollMode_ = b;
+  Viewer()->setNoSelect(b);
+}
+
+QString TSkHtml::TreeExFileOf(const QString& fileName) const {
+  return underAppDir(ResolvePath(fileName, AppDir()));
+}
+
+QString TSkHtml::TreeFileOf(const QString& fileName) const {
+  QString full = ResolvePath(fileName, AppDir());
+  if (!ResourceExists(full)) full = ResolvePath(fileName, platform::html::folderOf(Viewer()->currentFile()));
+  return underAppDir(full);
+}
+
+void TSkHtml::SyncTree(const QString& fileName) {
+  THtmlTreeLink* tree = LinkTreeEx ? LinkTreeEx : LinkTree;
+  if (!tree) return;
+  const QString file = LinkTreeEx ? TreeExFileOf(fileName) : TreeFileOf(fileName);
+  if (tree->SelectedData().compare(file, Qt::CaseInsensitive) != 0) tree->SelectData(file);
+}
+
+QString TSkHtml::ShowPicture(const QString& baseFile, const QString& picture) {
+  const QString resolved = ResolvePath(picture, platform::html::folderOf(baseFile));
+  LoadLines({QStringLiteral("<img src=\"") + resolved.toHtmlEscaped() + QStringLiteral("\">")});
+  return resolved;
+}
+
+// True tells the viewer that the click is dealt with; otherwise it follows the link
+// itself (anchors, pages, pictures).
+bool TSkHtml::hotSpotClick(const QString& href) {
+  const QString file = platform::html::splitAnchor(href).file;
+  const QString extension = platform::html::extensionOf(file);
+  // A command, not a place: the viewer must not try it as a file name.
+  if (href.startsWith(QLatin1Char('$'))) {
+    raiseCommand(prefixed(href.mid(1)));
+    return true;
+  }
+  if (extension == QLatin1String(".swf")) {
+    raiseCommand(QStringLiteral("swf*") +
+                 ResolvePath(href, platform::html::folderOf(Viewer()->currentFile())));
+    return false;
+  }
+  if (isWindowPicture(extension)) {
+    if (OpenPicturesInWindow)
+      emit PictureWindowRequested(Viewer()->currentFile(), href);
+    else
+      raiseCommand(prefixed(href));
+    return true;
+  }
+  if (platform::html::isPageExtension(extension)) {
+    SyncTree(file);
+    return false;
+  }
+  // A link to a place on this page has no file for the shell.
+  if (file.isEmpty()) return false;
+  ShellOpen(href, QString(), QStringLiteral("open"));
+  return false;
+}
+
+QString TSkHtml::prefixed(const QString& text) const {
+  return ActionPrefix.isEmpty() ? text : ActionPrefix + QLatin1Char('*') + text;
+}
+
+void TSkHtml::raiseCommand(const QString& command) {
+  if (!OnAction) return;
+  RHelpAction action;
+  action.Command = command;
+  OnAction(action);
+}
+
+void TSkHtml::showHistoryTitle() {
+  if (!TitleLabel) return;
+  platform::HtmlViewer* viewer = Viewer();
+  TitleLabel->SetFullCaption(viewer->titleHistory().value(viewer->historyIndex()));
+}
+
+void TSkHtml::startDrag(QMouseEvent& event) {
+  if (!dragScrollMode_) return;
+  const QPoint at = event.position().toPoint();
+  dragStartX_ = at.x();
+  dragStartY_ = at.y();
+  dragging_ = true;
+}
+
+// The page keeps moving while the mouse stays away from where the button went down,
+// the faster the further it is.
+void TSkHtml::dragTo(QMouseEvent& event) {
+  if (!dragScrollMode_ || !dragging_) return;
+  const QPoint at = event.position().toPoint();
+  platform::HtmlViewer* viewer = Viewer();
+  viewer->setHorizontalPosition(viewer->horizontalPosition() + (dragStartX_ - at.x()) / 10);
+  viewer->setVerticalPosition(viewer->verticalPosition() + (dragStartY_ - at.y()) / 10);
+  UpdateScrollBars();
+}

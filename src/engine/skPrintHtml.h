@@ -1,0 +1,8 @@
+#pragma once
+// Printing an HTML viewer's page: the print dialog with the page range, then the
+// pages chosen on the installed printer.
+namespace platform {
+class HtmlViewer;
+}
+
+void PrintHtml(platform::HtmlViewer& viewer);
