@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "platform/TextCodec.h"
 #include "platform/html/HtmlSource.h"
@@ -118,6 +119,19 @@ inline QRect inkBox(const QImage& image, const QColor& background = Qt::white, i
     for (int x = 0; x < image.width(); ++x)
       if (!near(pixel(image, x, y), background, tolerance)) box |= QRect(x, y, 1, 1);
   return box;
+}
+
+// The bands of rows that hold dark pixels (lines of text, black boxes), top to bottom,
+// as [first, last] rows.
+inline std::vector<std::pair<int, int>> inkRows(const QImage& image, int darkerThan = 128) {
+  std::vector<std::pair<int, int>> rows;
+  for (int y = 0; y < image.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < image.width() && !ink; ++x) ink = pixel(image, x, y).lightness() < darkerThan;
+    if (ink && (rows.empty() || rows.back().second != y - 1)) rows.emplace_back(y, y);
+    if (ink) rows.back().second = y;
+  }
+  return rows;
 }
 
 }  // namespace html_testing

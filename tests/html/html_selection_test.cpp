@@ -16,23 +16,11 @@ const QString kPage = QStringLiteral(
     "<body style=\"margin:0;font-size:20px\"><p>Первая строка текста</p><p>Вторая строка</p>"
     "<table><tr><td>А1</td><td>Б1</td></tr><tr><td>А2</td><td>Б2</td></tr></table></body>");
 
-// The bands of rows that hold dark pixels: the lines of text, top to bottom.
-std::vector<std::pair<int, int>> textLines(const QImage& image) {
-  std::vector<std::pair<int, int>> lines;
-  for (int y = 0; y < image.height(); ++y) {
-    bool ink = false;
-    for (int x = 0; x < image.width() && !ink; ++x) ink = pixel(image, x, y).lightness() < 128;
-    if (ink && (lines.empty() || lines.back().second != y - 1)) lines.emplace_back(y, y);
-    if (ink) lines.back().second = y;
-  }
-  return lines;
-}
-
 class HtmlSelection : public ::testing::Test {
 protected:
   void SetUp() override {
     v.viewer->loadText(kPage);
-    lines = textLines(v.shot());
+    lines = html_testing::inkRows(v.shot());
     ASSERT_GE(lines.size(), 4u);
   }
   int middleOf(int line) const { return (lines[line].first + lines[line].second) / 2; }

@@ -1,0 +1,236 @@
+// Cutting the page into printer pages: never through a line of text or a picture
+// where that can be avoided, pictures that play back at any size, the header painter,
+// page ranges through the printer seam, offscreen images and PDF files.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "HtmlTestSupport.h"
+#include "platform/Printer.h"
+#include "platform/html/HtmlPrintLayout.h"
+
+using html_testing::inkRows;
+using html_testing::near;
+using html_testing::pixel;
+using html_testing::ShownViewer;
+using platform::HtmlPageGeometry;
+using platform::html::PrintSlice;
+using platform::html::slicePages;
+using platform::html::Span;
+
+namespace {
+
+// A small page at screen resolution, so that one printer pixel is one layout pixel.
+const HtmlPageGeometry kSmallPage{96, QRect(0, 0, 400, 300), QRect(20, 20, 360, 260)};
+
+QImage played(const QPicture& page, const QSize& size, double scale = 1.0) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(scale, scale);
+  painter.drawPicture(0, 0, page);
+  return image;
+}
+
+QString numberedLines(int count) {
+  QString page = QStringLiteral("<body style=\"margin:0;font-size:24px\">");
+  for (int i = 1; i <= count; ++i) page += QStringLiteral("<div>ШШШ %1</div>").arg(i);
+  return page;
+}
+
+struct SliceCase {
+  const char* what;
+  std::vector<Span> spans;
+  int pageHeight;
+  int contentHeight;
+  std::vector<std::pair<int, int>> slices;  // top, height
+};
+
+TEST(HtmlPrintLayout, PagesEndAboveWhatTheyWouldCut) {
+  const SliceCase cases[] = {
+      {"nothing to keep", {}, 300, 1000, {{0, 300}, {300, 300}, {600, 300}, {900, 100}}},
+      {"a line across the first cut", {{280, 320}}, 300, 700, {{0, 280}, {280, 300}, {580, 120}}},
+      {"a line ending at the cut", {{250, 300}}, 300, 400, {{0, 300}, {300, 100}}},
+      {"lines that overlap move the cut further", {{280, 310}, {270, 290}}, 300, 500, {{0, 270}, {270, 230}}},
+      {"a picture taller than a page is cut", {{0, 700}}, 300, 700, {{0, 300}, {300, 300}, {600, 100}}},
+      {"a tall picture after a line starts a new page",
+       {{0, 20}, {20, 400}},
+       300,
+       400,
+       {{0, 20}, {20, 300}, {320, 80}}},
+      {"an empty page still prints one sheet", {}, 300, 0, {{0, 1}}},
+  };
+  for (const SliceCase& c : cases) {
+    std::vector<std::pair<int, int>> got;
+    for (const PrintSlice& s : slicePages(c.spans, c.pageHeight, c.contentHeight))
+      got.emplace_back(s.top, s.height);
+    EXPECT_EQ(got, c.slices) << c.what;
+  }
+}
+
+TEST(HtmlPrint, ALongDocumentIsCutBetweenLines) {
+  ShownViewer v;
+  v.viewer->loadText(numberedLines(60));
+  const std::vector<QPicture> pages = v.viewer->printedPages(kSmallPage);
+  ASSERT_GE(pages.size(), 5u);
+  EXPECT_EQ(int(pages.size()), v.viewer->pageCount(kSmallPage));
+  size_t lines = 0;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const QImage page = played(pages[i], kSmallPage.pageRect.size());
+    const auto rows = inkRows(page);
+    for (const auto& [top, bottom] : rows) {
+      EXPECT_GT(top, 0) << "page " << i + 1 << " starts with a cut line";
+      EXPECT_LT(bottom, page.height() - 1) << "page " << i + 1 << " ends with a cut line";
+    }
+    lines += rows.size();
+  }
+  EXPECT_EQ(lines, 60u) << "every line printed once, none in two parts";
+}
+
+TEST(HtmlPrint, PicturesAreNotCutInTwo) {
+  ShownViewer v;
+  v.source->add(QStringLiteral("box.png"), html_testing::pictureBytes(QSize(10, 10), Qt::black));
+  v.viewer->loadText(QStringLiteral("<body style=\"margin:0\">") +
+                     QStringLiteral("<div><img src=\"box.png\" width=100 height=90></div>").repeated(12));
+  const std::vector<QPicture> pages = v.viewer->printedPages(kSmallPage);
+  int pictures = 0;
+  for (const QPicture& picture : pages) {
+    for (const auto& [top, bottom] : inkRows(played(picture, kSmallPage.pageRect.size()))) {
+      EXPECT_EQ(bottom - top + 1, 90);
+      ++pictures;
+    }
+  }
+  EXPECT_EQ(pictures, 12);
+}
+
+TEST(HtmlPrint, PagesPlayBackScaledOnAnyDevice) {
+  ShownViewer v;
+  v.viewer->loadText(
+      QStringLiteral("<body style=\"margin:0\"><div style=\"font-size:40px\">ШШШ ШШШ</div>"
+                     "<table><tr><td width=200 height=100 bgcolor=black></td></tr></table></body>"));
+  const HtmlPageGeometry printerPage{300, QRect(0, 0, 2480, 3508), QRect(75, 75, 2330, 3358)};
+  const std::vector<QPicture> pages = v.viewer->printedPages(printerPage);
+  ASSERT_EQ(pages.size(), 1u);
+  const QRect full = html_testing::inkBox(played(pages[0], QSize(2330, 3358)));
+  const QRect quarter = html_testing::inkBox(played(pages[0], QSize(583, 840), 0.25));
+  EXPECT_GT(full.width(), 600) << "layout pixels grow to 300 dpi";
+  EXPECT_NEAR(quarter.width(), full.width() / 4.0, 3);
+  EXPECT_NEAR(quarter.height(), full.height() / 4.0, 3);
+  EXPECT_NEAR(quarter.left(), full.left() / 4.0, 2);
+}
+
+TEST(HtmlPrint, AGreaterPrintScaleDrawsSmallerOnFewerPages) {
+  ShownViewer v;
+  v.viewer->loadText(numberedLines(60));
+  const int atOne = v.viewer->pageCount(kSmallPage);
+  v.viewer->setPrintScale(2.0);
+  const int atTwo = v.viewer->pageCount(kSmallPage);
+  EXPECT_LE(atTwo, atOne / 2 + 1);
+  auto firstLineHeight = [&] {
+    const auto rows = inkRows(played(v.viewer->printedPages(kSmallPage, 1, 1).at(0), QSize(360, 260)));
+    return rows.empty() ? 0 : rows[0].second - rows[0].first + 1;
+  };
+  const int small = firstLineHeight();
+  v.viewer->setPrintScale(1.0);
+  const int large = firstLineHeight();
+  EXPECT_GT(small, 0);
+  EXPECT_NEAR(small, large / 2.0, 2);
+}
+
+TEST(HtmlPrint, TheHeaderPainterIsCalledForEveryPage) {
+  ShownViewer v;
+  v.viewer->loadText(numberedLines(30));
+  std::vector<std::pair<int, int>> calls;
+  v.viewer->setPrintHeaderPainter([&](QPainter* painter, int pageNumber, int pageWidth) {
+    calls.emplace_back(pageNumber, pageWidth);
+    painter->fillRect(QRect(pageWidth - 10, 0, 10, 10), Qt::red);
+  });
+  const std::vector<QPicture> pages = v.viewer->printedPages(kSmallPage);
+  ASSERT_EQ(calls.size(), pages.size());
+  for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i], std::make_pair(int(i) + 1, 360));
+  EXPECT_TRUE(near(pixel(played(pages.back(), QSize(360, 260)), 355, 5), Qt::red));
+
+  calls.clear();
+  v.viewer->printedPages(kSmallPage, 2, 3);
+  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{2, 360}, {3, 360}}));
+  v.viewer->setPrintHeaderPainter(nullptr);
+  v.viewer->printedPages(kSmallPage);
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(HtmlPrint, PageRangesGoToTheInstalledPrinterAsOneJob) {
+  platform::ScopedRecordingPrinter printer;
+  ShownViewer v;
+  v.viewer->loadText(QStringLiteral("<title>Урок</title>") + numberedLines(400));
+  const int count = v.viewer->printPageCount();
+  EXPECT_EQ(count, v.viewer->pageCount(HtmlPageGeometry::of(*printer)));
+  ASSERT_GE(count, 3);
+
+  EXPECT_TRUE(v.viewer->print(1, 9999));
+  EXPECT_TRUE(v.viewer->print(2, 3));
+  EXPECT_FALSE(v.viewer->print(count + 1, count + 5));
+  ASSERT_EQ(printer->jobs.size(), 2u);
+  EXPECT_EQ(int(printer->jobs[0].pages.size()), count);
+  EXPECT_EQ(printer->jobs[0].name, QStringLiteral("Урок"));
+  EXPECT_EQ(printer->jobs[1].pages.size(), 2u);
+}
+
+TEST(HtmlPrint, PrintingLeavesTheScreenAsItWas) {
+  ShownViewer v;
+  v.viewer->loadText(numberedLines(100) + QStringLiteral("<input id=x>"));
+  v.viewer->setVerticalPosition(700);
+  const QSize size = v.viewer->documentSize();
+  const QRect field = v.viewer->formControls().at(0)->widget()->geometry();
+  v.viewer->printedPages(kSmallPage);
+  v.viewer->renderImage(200);
+  EXPECT_EQ(v.viewer->documentSize(), size);
+  EXPECT_EQ(v.viewer->verticalPosition(), 700);
+  EXPECT_EQ(v.viewer->formControls().at(0)->widget()->geometry(), field);
+}
+
+TEST(HtmlPrint, FormControlsArePrintedWithTheirState) {
+  ShownViewer v;
+  v.viewer->loadText(QStringLiteral("<body style=\"margin:0\"><input id=x size=30></body>"));
+  const QImage empty = played(v.viewer->printedPages(kSmallPage).at(0), QSize(360, 260));
+  EXPECT_FALSE(html_testing::inkBox(empty, Qt::white, 20).isEmpty()) << "the field's frame";
+  v.viewer->formControls().at(0)->setText(QStringLiteral("ШШШШШШ"));
+  const QImage filled = played(v.viewer->printedPages(kSmallPage).at(0), QSize(360, 260));
+  EXPECT_GT(html_testing::countNear(filled, QRect(0, 0, 360, 60), Qt::black, 80),
+            html_testing::countNear(empty, QRect(0, 0, 360, 60), Qt::black, 80) + 20);
+}
+
+TEST(HtmlRenderImage, TheWholePageAtTheGivenWidth) {
+  ShownViewer v(QSize(300, 200));
+  v.viewer->loadText(QStringLiteral("<body style=\"margin:0\">") +
+                     QStringLiteral("<div style=\"height:300px;background-color:#ff0000\"></div>"
+                                    "<div style=\"height:300px;background-color:#0000ff\"></div>")
+                         .repeated(3));
+  const QImage image = v.viewer->renderImage(500);
+  EXPECT_EQ(image.width(), 500);
+  EXPECT_EQ(image.height(), 1800);
+  EXPECT_TRUE(near(pixel(image, 490, 10), Qt::red));
+  EXPECT_TRUE(near(pixel(image, 490, 1790), Qt::blue));
+}
+
+TEST(HtmlPrintToPdf, WritesEveryPageIntoAPdfFile) {
+  QTemporaryDir dir;
+  ShownViewer v;
+  v.viewer->loadText(numberedLines(150));
+  const QString file = dir.filePath(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(v.viewer->printToPdf(file));
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  const int pages = int(bytes.count("/Type /Page\n")) + int(bytes.count("/Type /Page\r")) +
+                    int(bytes.count("/Type /Page ")) + int(bytes.count("/Type /Page/"));
+  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+  EXPECT_EQ(pages,
+            v.viewer->pageCount(HtmlPageGeometry{300, a4.fullRectPixels(300), a4.paintRectPixels(300)}));
+  EXPECT_GE(pages, 2);
+}
+
+}  // namespace
