@@ -43,7 +43,7 @@ QString TSkHtml::TreeExFileOf(const QString& fileName) const {
 
 QString TSkHtml::TreeFileOf(const QString& fileName) const {
   QString full = ResolvePath(fileName, AppDir());
-  if (!ResourceExists(full)) full = ResolvePath(fileName, platform::html::folderOf(Viewer()->currentFile()));
+  if (!ResourceExists(full)) full = resolveBesidePage(fileName);
   return underAppDir(full);
 }
 
@@ -55,7 +55,7 @@ void TSkHtml::SyncTree(const QString& fileName) {
 }
 
 QString TSkHtml::ShowPicture(const QString& baseFile, const QString& picture) {
-  const QString resolved = ResolvePath(picture, platform::html::folderOf(baseFile));
+  const QString resolved = Viewer()->source().resolve(picture, platform::html::folderOf(baseFile));
   LoadLines({QStringLiteral("<img src=\"") + resolved.toHtmlEscaped() + QStringLiteral("\">")});
   return resolved;
 }
@@ -71,8 +71,7 @@ bool TSkHtml::hotSpotClick(const QString& href) {
     return true;
   }
   if (extension == QLatin1String(".swf")) {
-    raiseCommand(QStringLiteral("swf*") +
-                 ResolvePath(href, platform::html::folderOf(Viewer()->currentFile())));
+    raiseCommand(QStringLiteral("swf*") + resolveBesidePage(href));
     return false;
   }
   if (isWindowPicture(extension)) {
@@ -90,6 +89,10 @@ bool TSkHtml::hotSpotClick(const QString& href) {
   if (file.isEmpty()) return false;
   ShellOpen(href, QString(), QStringLiteral("open"));
   return false;
+}
+
+QString TSkHtml::resolveBesidePage(const QString& name) const {
+  return Viewer()->source().resolve(name, platform::html::folderOf(Viewer()->currentFile()));
 }
 
 QString TSkHtml::prefixed(const QString& text) const {

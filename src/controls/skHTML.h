@@ -66,6 +66,8 @@ signals:
 
 private:
   bool hotSpotClick(const QString& href);
+  // `name` taken against the folder of the page shown.
+  QString resolveBesidePage(const QString& name) const;
   QString prefixed(const QString& text) const;
   void raiseCommand(const QString& command);
   void showHistoryTitle();
