@@ -5,10 +5,13 @@
 #include <cstdio>
 
 #include "app/uInspect.h"
+#include "app/uRender.h"
 
 namespace {
 
-const char kUsage[] = "usage: tamiron --inspect DESCRIPTION [--dir TEXTBOOK] [--run \"COMMAND STRING\"]...\n";
+const char kUsage[] =
+    "usage: tamiron --inspect DESCRIPTION [--dir TEXTBOOK] [--run \"COMMAND STRING\"]...\n"
+    "       tamiron --render PAGE [--dir TEXTBOOK] [--width 800] [--png OUT.png] [--pdf OUT.pdf]\n";
 
 QStringList argumentsAfter(int argc, char** argv, int first) {
   QStringList args;
@@ -33,6 +36,7 @@ int inspect(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && qstrcmp(argv[1], "--inspect") == 0) return inspect(argc, argv);
+  if (argc >= 2 && qstrcmp(argv[1], "--render") == 0) return RenderMain(argc, argv);
   std::fputs(kUsage, stderr);
   return 2;
 }

@@ -1,0 +1,112 @@
+#include "app/uRender.h"
+
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+
+#include "controls/uHtmlSource.h"
+#include "platform/Dialogs.h"
+#include "platform/Environment.h"
+#include "platform/html/HtmlViewer.h"
+#include "resources/uPack.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: tamiron --render PAGE [--dir TEXTBOOK] [--width 800] [--png OUT.png] [--pdf OUT.pdf]\n";
+// The window the page is laid out in: percentages of its height need one.
+constexpr int kViewHeight = 600;
+
+void printError(const QString& text) {
+  std::fprintf(stderr, "tamiron: %s\n", qPrintable(text));
+}
+
+// What the viewer would have shown in message boxes goes to the error output.
+void reportShown(const platform::RecordingDialogs& dialogs) {
+  for (const QString& text : dialogs.allMessages())
+    printError(QString(text).replace(QStringLiteral("\r\n"), " "));
+}
+
+}  // namespace
+
+std::optional<TRenderOptions> ParseRenderOptions(const QStringList& args, QString& error) {
+  TRenderOptions options;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    if (!arg.startsWith(QLatin1String("--"))) {
+      if (!options.Page.isEmpty()) {
+        error = QStringLiteral("unexpected argument ") + arg;
+        return std::nullopt;
+      }
+      options.Page = arg;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = arg + QStringLiteral(" needs a value");
+      return std::nullopt;
+    }
+    const QString value = args[++i];
+    if (arg == QLatin1String("--dir")) {
+      options.Dir = value;
+    } else if (arg == QLatin1String("--png")) {
+      options.Png = value;
+    } else if (arg == QLatin1String("--pdf")) {
+      options.Pdf = value;
+    } else if (arg == QLatin1String("--width")) {
+      bool ok = false;
+      options.Width = value.toInt(&ok);
+      if (!ok || options.Width <= 0) {
+        error = QStringLiteral("--width needs a positive number: ") + value;
+        return std::nullopt;
+      }
+    } else {
+      error = QStringLiteral("unknown option ") + arg;
+      return std::nullopt;
+    }
+  }
+  if (options.Page.isEmpty()) {
+    error = QStringLiteral("no page named");
+    return std::nullopt;
+  }
+  if (options.Png.isEmpty() && options.Pdf.isEmpty()) {
+    error = QStringLiteral("no output named (--png or --pdf)");
+    return std::nullopt;
+  }
+  return options;
+}
+
+int RunRender(const TRenderOptions& options) {
+  if (!options.Dir.isEmpty()) platform::setProgramFolder(options.Dir);
+  OpenPack(AppDir() + QStringLiteral("interface.dat"));
+  platform::ScopedRecordingDialogs dialogs;
+  platform::HtmlViewer viewer(std::make_unique<TResourceHtmlSource>());
+  viewer.resize(options.Width, kViewHeight);
+  const bool loaded = viewer.loadFile(options.Page);
+  bool written = loaded;
+  if (loaded && !options.Png.isEmpty() && !viewer.renderImage(options.Width).save(options.Png, "PNG")) {
+    printError(QStringLiteral("cannot write ") + options.Png);
+    written = false;
+  }
+  if (loaded && !options.Pdf.isEmpty() && !viewer.printToPdf(options.Pdf)) {
+    printError(QStringLiteral("cannot write ") + options.Pdf);
+    written = false;
+  }
+  reportShown(*dialogs);
+  ClosePack();
+  return written ? 0 : 1;
+}
+
+int RenderMain(int argc, char** argv) {
+  QStringList args;
+  for (int i = 2; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  QString error;
+  const std::optional<TRenderOptions> options = ParseRenderOptions(args, error);
+  if (!options) {
+    printError(error);
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  return RunRender(*options);
+}
