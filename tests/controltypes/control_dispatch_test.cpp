@@ -27,10 +27,9 @@ protected:
 };
 
 TEST_F(DispatchTest, ClickButPerformsTheButtonsActionThenTheWalkGoesOn) {
-  engine->DoCommand("click_but*ok//html_go_top*html");
+  engine->DoCommand("click_but*ok//go_page*2");
   EXPECT_EQ(get<TSkLabel>("status").text(), "Нажато");
-  // No view exists yet to take html_go_top: it is the host's.
-  EXPECT_EQ(host, QStringList{"html_go_top*html"});
+  EXPECT_EQ(host, QStringList{"go_page*2"});
 }
 
 TEST_F(DispatchTest, VisibleHidesAndTheUnknownCommandTakesTheRestToTheHost) {
@@ -161,7 +160,7 @@ TEST_F(DispatchTest, ListBoxDoubleClickAppendsTheItemsData) {
   auto& list = get<TSkListBox>("list");
   list.setCurrentRow(0);
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
-  EXPECT_EQ(host, QStringList{"html_load*html*lesson1.htm"});
+  EXPECT_EQ(host, QStringList{"show_lesson*lesson1.htm"});
   host.clear();
   list.setCurrentRow(1);  // an item without data
   engine->ControlEvent(&list);
