@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "controls/skLabel.h"
+#include "controls/skListBox.h"
 #include "engine/skModalForm.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
@@ -60,7 +61,7 @@ void ShowSkinnedMessage(const QString& text, const TFont* font) {
 }
 
 bool ShowListHint(THintInfo& info) {
-  QListWidget* list = qobject_cast<QListWidget*>(info.Control);
+  TSkListBox* list = qobject_cast<TSkListBox*>(info.Control);
   if (!list) return false;
   const QListWidgetItem* item = list->itemAt(info.CursorPos);
   if (!item) return false;

@@ -4,6 +4,7 @@
 #include <QToolTip>
 
 #include "controls/skLabel.h"
+#include "controls/skListBox.h"
 #include "engine/EngineTestTypes.h"
 #include "engine/skMessages.h"
 #include "resources/uSysUtils.h"
@@ -70,7 +71,7 @@ TEST_F(SkinnedMessageTest, TheBuildMakesItTheMessageOfTheSystemsOwnTexts) {
 
 class ListHintTest : public ::testing::Test {
 protected:
-  QListWidget list;
+  TSkListBox list{nullptr};
   ListHintTest() {
     list.resize(200, 120);
     list.addItem(textOfWidth(180));
@@ -109,7 +110,8 @@ TEST_F(ListHintTest, AnItemThatFitsOrNoItemLeavesTheHintAlone) {
   below.Control = &list;
   below.CursorPos = QPoint(10, 110);
   EXPECT_FALSE(ShowListHint(below));
-  QWidget other;
+  QListWidget other;  // a plain list is no list box of a description
+  other.addItem(textOfWidth(400));
   THintInfo notAList;
   notAList.Control = &other;
   EXPECT_FALSE(ShowListHint(notAList));
