@@ -132,7 +132,9 @@ void TSkStract::buildPages() {
     entries_.removeAt(i);
     if (!color.isEmpty()) {
       const TSkKeyCall call{*this, *Form, name, kForm, QStringLiteral("color"), color};
-      if (const std::optional<QColor> colour = call.Colour()) Form->PageColor = *colour;
+      // Colour 0 has always meant "no page colour", and textbooks write color=0 for that.
+      if (const std::optional<QColor> colour = call.Colour())
+        Form->PageColor = colour->rgb() == qRgb(0, 0, 0) ? QColor() : *colour;
     }
     if (Form->Notebook)
       addPage();

@@ -89,6 +89,12 @@ TEST_F(FormKeysTest, TheFormSectionSetsTheFormAndTheEngine) {
   EXPECT_TRUE(errors().isEmpty());
 }
 
+TEST_F(FormKeysTest, PageColourZeroMeansNoPageColour) {
+  build("black_page.txt");
+  EXPECT_FALSE(form->PageColor.isValid());
+  EXPECT_TRUE(errors().isEmpty());
+}
+
 TEST_F(FormKeysTest, TheSkinThemesTheFormAndNamesTheFramesThemeObject) {
   QTemporaryDir home;
   platform::setUserHome(home.path());
