@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 #include "controls/skWindowDrag.h"
 
@@ -23,11 +25,24 @@ void repolish(QWidget& w) {
 }  // namespace
 
 TSkCaptionButton::TSkCaptionButton(const QString& name, const QString& tip, QWidget* parent)
-    : QToolButton(parent) {
+    : QAbstractButton(parent) {
   setObjectName(name);
   setToolTip(tip);
   setFocusPolicy(Qt::NoFocus);
-  setAutoRaise(true);
+  setAttribute(Qt::WA_Hover);
+}
+
+QSize TSkCaptionButton::sizeHint() const { return QSize(22, 20); }
+
+void TSkCaptionButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOption option;
+  option.initFrom(this);
+  if (isDown()) option.state |= QStyle::State_Sunken;
+  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+  const QSize size = iconSize();
+  const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+  icon().paint(&painter, target, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
 TSkCaptionBar::TSkCaptionBar(QWidget* parent) : QFrame(parent) {
@@ -82,12 +97,12 @@ TSkFrame::TSkFrame(QWidget& window)
   connect(captionBar_, &TSkCaptionBar::DoubleClicked, this, [this] {
     if (icons_ & biMaximize) Maximize();
   });
-  connect(systemMenuButton_, &QToolButton::clicked, this, &TSkFrame::showSystemMenu);
-  connect(helpButton_, &QToolButton::clicked, this, &TSkFrame::HelpClicked);
-  connect(minimizeButton_, &QToolButton::clicked, this, &TSkFrame::Minimize);
-  connect(maximizeButton_, &QToolButton::clicked, this, &TSkFrame::Maximize);
-  connect(restoreButton_, &QToolButton::clicked, this, &TSkFrame::Maximize);
-  connect(closeButton_, &QToolButton::clicked, &window_, &QWidget::close);
+  connect(systemMenuButton_, &QAbstractButton::clicked, this, &TSkFrame::showSystemMenu);
+  connect(helpButton_, &QAbstractButton::clicked, this, &TSkFrame::HelpClicked);
+  connect(minimizeButton_, &QAbstractButton::clicked, this, &TSkFrame::Minimize);
+  connect(maximizeButton_, &QAbstractButton::clicked, this, &TSkFrame::Maximize);
+  connect(restoreButton_, &QAbstractButton::clicked, this, &TSkFrame::Maximize);
+  connect(closeButton_, &QAbstractButton::clicked, &window_, &QWidget::close);
   UpdateButtons();
   Arrange();
 }

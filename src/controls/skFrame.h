@@ -8,16 +8,22 @@
 // (qproperty-BorderWidth in a style sheet).
 #include <QFrame>
 #include <QPointer>
-#include <QToolButton>
+#include <QAbstractButton>
 #include <functional>
 
 class QLabel;
 class QMenu;
 
-class TSkCaptionButton : public QToolButton {
+// Not a QToolButton, so that a theme's rules for the textbook's tool buttons leave
+// the caption's buttons alone; style sheets reach it by its own class name.
+class TSkCaptionButton : public QAbstractButton {
   Q_OBJECT
 public:
   TSkCaptionButton(const QString& name, const QString& tip, QWidget* parent);
+  QSize sizeHint() const override;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class TSkCaptionBar : public QFrame {
