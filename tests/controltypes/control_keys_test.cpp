@@ -1,6 +1,9 @@
 // The key tables of the simple control types, applied through a real description.
 #include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 
 #include "DescribedForm.h"
 #include "controls/QtPrinters.h"
@@ -213,6 +216,24 @@ TEST_F(ShowcaseTest, EveryTypeOnOnePageWithTheDemoThemeBuildsCleanly) {
     types << engine->Ini->ReadString(o->objectName(), "type");
   types.removeDuplicates();
   EXPECT_EQ(types.size(), 16);
+}
+
+// Saved as showcase_screenshot.png beside the test program; under Xvfb it is what
+// the window system shows:
+//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" build/bin/control_keys_test
+TEST_F(ShowcaseTest, TheThemeColoursTheHeaderOnScreen) {
+  build("showcase.txt");
+  form->move(40, 30);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QTest::qWait(200);
+  const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+  const QImage picture =
+      onScreen ? form->screen()->grabWindow(0, form->x(), form->y(), form->width(), form->height()).toImage()
+               : form->grab().toImage();
+  picture.save(QCoreApplication::applicationDirPath() + "/showcase_screenshot.png");
+  const QWidget& header = get<QWidget>("header");
+  const QPoint inHeader = header.mapTo(form.get(), QPoint(header.width() - 20, header.height() / 2));
+  EXPECT_EQ(picture.pixelColor(inHeader).name(), "#3f6e6a");
 }
 
 }  // namespace
