@@ -352,8 +352,10 @@ void solarSystem() {
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(QPointF(pl.x, 100), pl.r * 1.8, pl.r * 0.45);
     }
+    // Names of neighbours alternate below and above their planets.
+    const bool above = &pl - planets < 4 && (&pl - planets) % 2 == 1;
     p.setPen(QColor(220, 228, 255));
-    p.drawText(QRectF(pl.x - 40, 100 + pl.r + 8, 80, 16), Qt::AlignCenter, pl.name);
+    p.drawText(QRectF(pl.x - 40, above ? 100 - pl.r - 24 : 100 + pl.r + 8, 80, 16), Qt::AlignCenter, pl.name);
   }
   p.setPen(QColor(255, 230, 150));
   p.drawText(QRectF(8, 8, 100, 16), "Солнце");
@@ -593,19 +595,24 @@ void glyph(const QString& name, const std::function<void(QPainter&)>& draw) {
   savePng(img, name);
 }
 
+void testGlyph(const QString& name, const QColor& ink) {
+  glyph(name, [&](QPainter& p) {
+    p.setPen(QPen(ink, 1.6));
+    p.drawRoundedRect(QRectF(3, 2, 14, 16), 2, 2);
+    for (int i = 0; i < 3; ++i) p.drawLine(QPointF(7, 7 + i * 4), QPointF(14, 7 + i * 4));
+  });
+}
+
 void glyphs() {
   const QColor ink(255, 255, 255);
+  testGlyph("btn_test_dark.png", QColor(36, 112, 62));
   glyph("btn_info.png", [&](QPainter& p) {
     p.setPen(QPen(ink, 1.8));
     p.drawEllipse(QPointF(10, 10), 8, 8);
     p.setFont(font(12, true, "DejaVu Serif"));
     p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, "i");
   });
-  glyph("btn_test.png", [&](QPainter& p) {
-    p.setPen(QPen(ink, 1.6));
-    p.drawRoundedRect(QRectF(3, 2, 14, 16), 2, 2);
-    for (int i = 0; i < 3; ++i) p.drawLine(QPointF(7, 7 + i * 4), QPointF(14, 7 + i * 4));
-  });
+  testGlyph("btn_test.png", ink);
   glyph("btn_done.png", [&](QPainter& p) {
     p.setPen(QPen(ink, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF({{4, 10}, {8.5, 14.5}, {16, 5}}));

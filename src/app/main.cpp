@@ -1,17 +1,34 @@
 // The program's entry: it picks the mode from the command line and hands over to
 // the unit of that mode.
 #include <QApplication>
-#include <QTextStream>
+#include <QFile>
 #include <cstdio>
 
 #include "app/uInspect.h"
 #include "app/uRender.h"
+#include "app/uScript.h"
+#include "app/uStart.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: tamiron --inspect DESCRIPTION [--dir TEXTBOOK] [--run \"COMMAND STRING\"]...\n"
-    "       tamiron --render PAGE [--dir TEXTBOOK] [--width 800] [--png OUT.png] [--pdf OUT.pdf]\n";
+    "usage: tamiron [--dir TEXTBOOK] [--screenshot FILE] [ARG1 [RETURN_PROGRAM]]\n"
+    "       tamiron --script STEPS [--dir TEXTBOOK] [--home DIR]\n"
+    "       tamiron --inspect DESCRIPTION [--dir TEXTBOOK] [--run \"COMMAND STRING\"]...\n"
+    "       tamiron --render PAGE [--dir TEXTBOOK] [--width 800] [--png OUT.png] [--pdf OUT.pdf]\n"
+    "       tamiron --help | --version\n";
+
+const char kHelp[] =
+    "Runs an interactive textbook: its interface.dat and the files beside it.\n"
+    "\n"
+    "  --dir TEXTBOOK      the textbook's folder (default: the folder of this program)\n"
+    "  --screenshot FILE   write a PNG of the main window once it is shown, then exit\n"
+    "  RETURN_PROGRAM      the program started when the textbook is left (\"show_main\");\n"
+    "                      the first positional argument is not used\n"
+    "  --script STEPS      perform the steps of a file offscreen (see the README)\n"
+    "  --inspect           print the objects of one description as JSON\n"
+    "  --render            write one page as PNG or PDF\n"
+    "  --help, --version   this text, the version\n";
 
 QStringList argumentsAfter(int argc, char** argv, int first) {
   QStringList args;
@@ -19,24 +36,56 @@ QStringList argumentsAfter(int argc, char** argv, int first) {
   return args;
 }
 
+int usageError(const QString& error) {
+  std::fprintf(stderr, "tamiron: %s\n%s", qPrintable(error), kUsage);
+  return 2;
+}
+
 int inspect(int argc, char** argv) {
   QString error;
   const std::optional<TInspectOptions> options = ParseInspectOptions(argumentsAfter(argc, argv, 2), error);
-  if (!options) {
-    std::fprintf(stderr, "tamiron: %s\n%s", qPrintable(error), kUsage);
-    return 2;
-  }
+  if (!options) return usageError(error);
   // Nothing is shown on a screen: the window is built and laid out offscreen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   return RunInspect(*options);
 }
 
+int script(int argc, char** argv) {
+  QString error;
+  const std::optional<TScriptOptions> options = ParseScriptOptions(argumentsAfter(argc, argv, 2), error);
+  if (!options) return usageError(error);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QFile out, err;
+  out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+  err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+  return RunScript(*options, out, err);
+}
+
+int textbook(int argc, char** argv) {
+  QString error;
+  const std::optional<TStartOptions> options = ParseStartOptions(argumentsAfter(argc, argv, 1), error);
+  if (!options) return usageError(error);
+  QApplication app(argc, argv);
+  return RunTextbook(*options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && qstrcmp(argv[1], "--inspect") == 0) return inspect(argc, argv);
-  if (argc >= 2 && qstrcmp(argv[1], "--render") == 0) return RenderMain(argc, argv);
-  std::fputs(kUsage, stderr);
-  return 2;
+  const char* mode = argc >= 2 ? argv[1] : "";
+  if (qstrcmp(mode, "--help") == 0 || qstrcmp(mode, "-h") == 0) {
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (qstrcmp(mode, "--version") == 0) {
+    std::printf("tamiron %s\n", TAMIRON_VERSION);
+    return 0;
+  }
+  if (qstrcmp(mode, "--inspect") == 0) return inspect(argc, argv);
+  if (qstrcmp(mode, "--render") == 0) return RenderMain(argc, argv);
+  if (qstrcmp(mode, "--script") == 0) return script(argc, argv);
+  return textbook(argc, argv);
 }

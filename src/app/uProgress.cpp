@@ -9,6 +9,9 @@
 
 TfrmProgress::TfrmProgress(QWidget* owner) : TSkForm(owner) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
+  // Shown over the main window without taking the keyboard from it.
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QStringLiteral("Progress"));
   resize(235, 112);
   engine_ = std::make_unique<TSkStract>(this, QStringLiteral("struct_progress.txt"));
@@ -23,7 +26,9 @@ TfrmProgress::TfrmProgress(QWidget* owner) : TSkForm(owner) {
   RefreshTimer.start();
 }
 
-TfrmProgress::~TfrmProgress() { engine_.reset(); }
+TfrmProgress::~TfrmProgress() {
+  engine_.reset();
+}
 
 void TfrmProgress::SetPosition(int percent) {
   if (bar_) bar_->setValue(percent);

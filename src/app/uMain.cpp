@@ -1,0 +1,423 @@
+#include "app/uMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QScreen>
+
+#include "app/AnswerCheck.h"
+#include "app/ExamClock.h"
+#include "app/HtmlAnswerControls.h"
+#include "app/Journal.h"
+#include "app/uProgress.h"
+#include "app/uSound.h"
+#include "controls/skHTML.h"
+#include "controls/skLabel.h"
+#include "controls/skSpButton.h"
+#include "controls/uFORM.h"
+#include "engine/skKinds.h"
+#include "engine/skPrintHtml.h"
+#include "engine/skStract.h"
+#include "platform/Dialogs.h"
+#include "resources/skCommand.h"
+#include "resources/uPack.h"
+#include "resources/uSysUtils.h"
+
+namespace {
+
+// The application commands, told apart in this order; the first match is performed.
+struct TAppCommandRow {
+  const char* name;
+  const char* firstParam;  // the row matches only with this first parameter; null: any
+  void (*perform)(TfrmMain& main, const QString& p1);
+};
+
+const TAppCommandRow kAppCommands[] = {
+    {"resize_form", nullptr, [](TfrmMain& m, const QString&) { m.RepaintView(); }},
+    {"go_examen", nullptr, [](TfrmMain& m, const QString&) { m.GenerateTest(); }},
+    {"act_instruction", nullptr,
+     [](TfrmMain& m, const QString&) {
+       m.InTest = false;
+       m.ShowInstruction();
+     }},
+    {"goto", "2", [](TfrmMain& m, const QString&) { m.ShowTest(); }},
+    {"play", nullptr, [](TfrmMain& m, const QString& file) { m.PlaySound(file); }},
+    {"clear_diary", nullptr, [](TfrmMain& m, const QString&) { m.ClearJournal(); }},
+    {"read", nullptr, [](TfrmMain& m, const QString& file) { m.ShowReading(file); }},
+    {"go_diary", nullptr, [](TfrmMain& m, const QString&) { m.ShowJournal(); }},
+    {"print", nullptr, [](TfrmMain& m, const QString&) { m.PrintPage(); }},
+    {"test_examen", nullptr, [](TfrmMain& m, const QString&) { m.CheckAnswers(); }},
+    {"test_rep", nullptr, [](TfrmMain& m, const QString&) { m.GenerateTest(); }},
+    {"test_go", nullptr, [](TfrmMain& m, const QString&) { m.ShowInstruction(); }},
+    {"show_test", nullptr, [](TfrmMain& m, const QString&) { m.ShowTest(); }},
+    {"show_main", nullptr, [](TfrmMain& m, const QString&) { m.ShowMain(); }},
+};
+
+const QString kHtmlName = QStringLiteral("html");
+
+}  // namespace
+
+// Marks a generation or check under way for its whole scope; a close asked for
+// meanwhile happens when the last one ends.
+class TfrmMain::TBusy {
+public:
+  explicit TBusy(TfrmMain& main) : main_(main) { ++main_.busy_; }
+  ~TBusy() {
+    if (--main_.busy_ > 0 || !main_.closePending_) return;
+    main_.closePending_ = false;
+    QTimer::singleShot(0, &main_, &QWidget::close);
+  }
+  TBusy(const TBusy&) = delete;
+  TBusy& operator=(const TBusy&) = delete;
+
+private:
+  TfrmMain& main_;
+};
+
+TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
+    : TSkForm(owner), ReturnProgram(returnProgram) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Тамирон"));
+  resize(688, 453);
+  Timer.setInterval(1000);
+  connect(&Timer, &QTimer::timeout, this, &TfrmMain::TimerTimer);
+  CreateActions();
+
+  OpenPack(ResolveAppPath(QStringLiteral("interface.dat")));
+  ReadOptions(Options, Tests);
+  ExamMinutes = ExamMinutesFor(Options.timer);
+
+  MainEngine = std::make_unique<TSkStract>(this, QStringLiteral("struct_main.txt"));
+  MainEngine->Build();
+  MainEngine->HostData = this;
+  MainEngine->OnHostAction = [](void* host, RHelpAction& action) {
+    static_cast<TfrmMain*>(host)->AppCommand(action);
+  };
+  if (TSkHtml* html = MainEngine->GetHtml(kHtmlName)) {
+    html->Viewer()->setNoSelect(true);
+    connect(html->Viewer(), &platform::HtmlViewer::progress, this,
+            [this](platform::HtmlProgressStage, int percent) { ProgressHandler(percent); });
+  }
+  // The journal's pop-up menu is optional: a textbook without one shows no error.
+  MainEngine->ShowErrors = false;
+  HtmlMenu = qobject_cast<QMenu*>(MainEngine->GetComponent(QStringLiteral("menu_html"), TSkKind::PopMenus));
+  MainEngine->ShowErrors = true;
+  TimerLabel = MainEngine->GetLabel(QStringLiteral("label_timer"));
+  UpdateJournalButton();
+  SetPrintMode(0);
+  MainEngine->CloseSplash();
+
+  SoundWindow = new TfrmSound(this);
+  InTest = false;
+  ShowInstruction();
+  ProgressWindow = new TfrmProgress(this);
+}
+
+TfrmMain::~TfrmMain() {
+  Timer.stop();
+  MainEngine.reset();
+  delete SoundWindow;
+  ClosePack();
+}
+
+void TfrmMain::CreateActions() {
+  for (int variant = 1; variant <= 9; ++variant) {
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + variant)));
+    connect(action, &QAction::triggered, this, [this, variant] { ActionVariantExecute(variant); });
+    addAction(action);
+    VariantActions << action;
+  }
+  AnswersAction = new QAction(this);
+  AnswersAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(AnswersAction, &QAction::triggered, this, &TfrmMain::ActionSetAnversExecute);
+  addAction(AnswersAction);
+}
+
+void TfrmMain::AppCommand(RHelpAction& action) {
+  const TSkCommand command(action.Command);
+  if (command.Count() == 0) return;
+  const RCommand& first = command.Items.front();
+  const QString p1 = CommandParam(first.ParamList, 0);
+  for (const TAppCommandRow& row : kAppCommands) {
+    if (first.Name != QLatin1String(row.name)) continue;
+    if (row.firstParam && p1 != QLatin1String(row.firstParam)) continue;
+    return row.perform(*this, p1);
+  }
+  platform::dialogs().message(first.Name);
+}
+
+void TfrmMain::ShowTest() {
+  MainEngine->Activate();
+  SetButtonDown("but_examen", true);
+  ShowInstruction();
+}
+
+TSkHtml* TfrmMain::Html() {
+  return MainEngine->GetHtml(kHtmlName);
+}
+
+void TfrmMain::LoadTestPage(TSkHtml& html, const QString& text) {
+  LoadedText = text;
+  LoadedBase = AppDir() + Options.dir_test;
+  html.Viewer()->loadText(LoadedText, LoadedBase);
+  html.UpdateScrollBars();
+}
+
+void TfrmMain::RepaintView() {
+  if (TSkHtml* html = Html()) html->Viewer()->update();
+}
+
+void TfrmMain::ShowButton(const char* name, bool shown) {
+  if (TSkSpeedButton* button = MainEngine->GetSpeedButton(QLatin1String(name))) button->setVisible(shown);
+}
+
+void TfrmMain::EnableButton(const char* name, bool enabled) {
+  if (TSkSpeedButton* button = MainEngine->GetSpeedButton(QLatin1String(name))) button->setEnabled(enabled);
+}
+
+void TfrmMain::SetButtonDown(const char* name, bool down) {
+  if (TSkSpeedButton* button = MainEngine->GetSpeedButton(QLatin1String(name))) button->SetDown(down);
+}
+
+void TfrmMain::HideTitle() {
+  TSkLabel* title = MainEngine->GetLabel(QStringLiteral("label_title"));
+  if (!title) return;
+  title->hide();
+  title->SetFullCaption(QString());
+}
+
+void TfrmMain::ShowTimerLabel(bool shown) {
+  if (TimerLabel) TimerLabel->setVisible(shown);
+}
+
+void TfrmMain::UpdateJournalButton() {
+  EnableButton("but_diary", JournalExists(Options.dir_journal));
+}
+
+void TfrmMain::SetPrintMode(int mode) {
+  PrintMode = mode;
+  EnableButton("but_print", mode != 0);
+}
+
+void TfrmMain::ShowInstruction() {
+  InTest = false;
+  TSkHtml* html = Html();
+  if (html) html->Viewer()->setContextMenu(nullptr);
+  Timer.stop();
+  ShowTimerLabel(false);
+  HideTitle();
+  ShowButton("but_test_go", true);
+  ShowButton("but_no_test", false);
+  SetButtonDown("but_examen", false);
+  SetButtonDown("but_diary", false);
+  EnableButton("but_instruction", false);
+  ShowButton("but_test_examen", false);
+  ShowButton("but_no_test", false);
+  ShowButton("but_rep_test", false);
+  UpdateJournalButton();
+  SetPrintMode(2);
+  if (html) html->LoadPage(Options.before_test);
+}
+
+void TfrmMain::StartProgress() {
+  ProgressWindow->SetPosition(0);
+  ProgressWindow->RepaintLabel();
+  ProgressWindow->show();
+  ProgressStep();
+}
+
+// Lets queued events run, so that the progress window is painted; user input waits.
+void TfrmMain::ProgressStep() {
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (ProgressWindow) ProgressWindow->RepaintLabel();
+}
+
+void TfrmMain::ProgressHandler(int percent) {
+  if (!ProgressWindow) return;
+  ProgressWindow->SetPosition(percent);
+  ProgressStep();
+}
+
+void TfrmMain::GenerateTest() {
+  const TBusy busy(*this);
+  InTest = true;
+  SetButtonDown("but_examen", true);
+  StartProgress();
+  Timer.stop();
+  SecondsLeft = ExamMinutes * 60 + 1;
+  TimerTimer();
+  HideTitle();
+  EnableButton("but_examen", true);
+  EnableButton("but_instruction", true);
+  ShowButton("but_rep_test", false);
+  ShowButton("but_test_go", false);
+  ShowTimerLabel(true);
+  TSkHtml* html = Html();
+  if (html) html->Viewer()->setNoSelect(true);
+
+  Test.GenerateTest(VariantMode ? VariantNo : 0, [this] { ProgressStep(); });
+  VariantMode = false;
+  if (html) LoadTestPage(*html, Test.TestPage.Text());
+  Timer.start();
+  ProgressWindow->hide();
+  if (html) UncheckRadioButtons(*html->Viewer());
+  ShowButton("but_test_examen", true);
+  ShowButton("but_no_test", true);
+  if (html) {
+    html->SetPagePos(0);
+    html->UpdateScrollBars();
+  }
+}
+
+void TfrmMain::TimerTimer() {
+  --SecondsLeft;
+  if (SecondsLeft == 0) return CheckAnswers();
+  if (TimerLabel) TimerLabel->SetFullCaption(FormatSeconds(SecondsLeft));
+}
+
+void TfrmMain::CheckAnswers() {
+  // Only a test on screen that has not been checked yet is checked.
+  if (!InTest) return;
+  const TBusy busy(*this);
+  InTest = false;
+  Timer.stop();
+  StartProgress();
+  Correct = 0;
+  ShowTimerLabel(false);
+  ShowButton("but_test_examen", false);
+  ShowButton("but_no_test", false);
+  SetButtonDown("but_examen", false);
+
+  TSkHtml* html = Html();
+  const TAnswerControls controls = html ? HtmlAnswerControls(*html->Viewer()) : TAnswerControls();
+  const TCheckResult result = ::CheckAnswers(Test.ReportPage.Text(), controls, Options, Test.FieldIds,
+                                             Test.FieldAnswers, [this] { ProgressStep(); });
+  Correct = result.Correct;
+  if (html) {
+    LoadTestPage(*html, result.Page);
+    html->SetPagePos(0);
+    html->UpdateScrollBars();
+    html->Viewer()->repaint();
+  }
+  const QString grade = TestGrade(result.RightA, Test.CountA, result.RightB, Test.CountB);
+  const QString taken = FormatSeconds(ExamMinutes * 60 - SecondsLeft);
+  AddJournalRow(Options.dir_journal, JournalRow(Correct, Tests.Sum(), grade, QDate::currentDate(), taken));
+
+  SetPrintMode(0);
+  ProgressWindow->hide();
+  EnableButton("but_examen", true);
+  ShowButton("but_rep_test", true);
+  UpdateJournalButton();
+}
+
+void TfrmMain::ShowJournal() {
+  InTest = false;
+  Timer.stop();
+  EnableButton("but_instruction", true);
+  TSkHtml* html = Html();
+  if (html) html->Viewer()->setContextMenu(HtmlMenu);
+  HideTitle();
+  ShowButton("but_no_test", false);
+  ShowButton("but_test_examen", false);
+  ShowButton("but_rep_test", false);
+  ShowButton("but_test_go", false);
+  if (html) html->Viewer()->setNoSelect(true);
+  ShowTimerLabel(false);
+  SetPrintMode(2);
+  const std::optional<QStringList> lines = JournalPageLines(Options.dir_journal);
+  if (!html || !lines) return;
+  LoadedText = lines->join(QStringLiteral("\r\n"));
+  LoadedBase.clear();
+  html->LoadLines(*lines);
+}
+
+void TfrmMain::ClearJournal() {
+  ::ClearJournal(Options.dir_journal);
+  ShowJournal();
+}
+
+void TfrmMain::ActionVariantExecute(int variant) {
+  VariantMode = true;
+  VariantNo = variant;
+  GenerateTest();
+}
+
+void TfrmMain::ActionSetAnversExecute() {
+  if (!InTest) return;
+  if (TSkHtml* html = Html())
+    FillRightAnswers(HtmlAnswerControls(*html->Viewer()), Test.FieldIds, Test.FieldAnswers);
+}
+
+void TfrmMain::PlaySound(const QString& file) {
+  const int listens = ListenCounts.ListensLeft(file);
+  if (listens == 0)
+    return platform::dialogs().warning(QStringLiteral("Количество прослушиваний закончилось"));
+  SoundWindow->FileName = AppDir() + file;
+  SoundWindow->ListensLeft = listens;
+  SoundWindow->ShowListens();
+  SoundWindow->ShowModal();
+  ListenCounts.Store(file, SoundWindow->ListensLeft);
+}
+
+void TfrmMain::ShowReading(const QString& file) {
+  const QPointer<TfrmFORM> form = new TfrmFORM(this);
+  {
+    TSkStract engine(form, QStringLiteral("struct_read.txt"));
+    engine.Build();
+    TSkHtml* html = engine.GetHtml(kHtmlName);
+    if (html && html->LoadPage(file)) {
+      html->UpdateScrollBars();
+      // Wider until the page fits, but never wider than the screen.
+      const int widest = form->screen()->availableGeometry().width();
+      while (html->Viewer()->horizontalRange().largeStep < html->Viewer()->horizontalRange().maximum - 20 &&
+             form->width() + 5 <= widest) {
+        form->resize(form->width() + 5, form->height());
+        html->UpdateScrollBars();
+      }
+      form->ShowModal();
+    }
+  }
+  delete form.data();
+}
+
+void TfrmMain::PrintPage() {
+  if (PrintMode != 2) return;
+  if (TSkHtml* html = Html()) PrintHtml(*html->Viewer());
+}
+
+void TfrmMain::ShowMain() {
+  ShellOpen(ReturnProgram, FormPlacement(this), QStringLiteral("open"));
+  close();
+}
+
+void TfrmMain::FormActivate() {
+  if (!MovedUp) {
+    move(x(), y() - 11);
+    MovedUp = true;
+  }
+  Activated = true;
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  TSkForm::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  TSkForm::resizeEvent(event);
+  if (!Activated || !MainEngine) return;
+  MainEngine->ShowErrors = false;
+  TSkHtml* html = Html();
+  MainEngine->ShowErrors = true;
+  if (html) html->Viewer()->update();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (busy_ > 0) {
+    closePending_ = true;
+    event->ignore();
+    return;
+  }
+  TSkForm::closeEvent(event);
+}

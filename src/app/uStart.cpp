@@ -1,0 +1,93 @@
+#include "app/uStart.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/uMain.h"
+#include "platform/Dialogs.h"
+#include "platform/Environment.h"
+#include "resources/uPack.h"
+
+namespace {
+
+// Long enough for the pictures of the first page and the window manager's placement.
+constexpr int kScreenshotDelayMs = 1500;
+
+}  // namespace
+
+std::optional<TStartOptions> ParseStartOptions(const QStringList& args, QString& error) {
+  TStartOptions options;
+  QStringList positional;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    QString* value = arg == QLatin1String("--dir")          ? &options.Dir
+                     : arg == QLatin1String("--screenshot") ? &options.Screenshot
+                                                            : nullptr;
+    if (value) {
+      if (i + 1 >= args.size() || args[i + 1].isEmpty()) {
+        error = arg + QStringLiteral(" needs a value");
+        return std::nullopt;
+      }
+      *value = args[++i];
+      continue;
+    }
+    if (arg.startsWith(QLatin1String("--"))) {
+      error = QStringLiteral("unknown option ") + arg;
+      return std::nullopt;
+    }
+    positional << arg;
+  }
+  if (positional.size() > 2) {
+    error = QStringLiteral("unexpected argument ") + positional[2];
+    return std::nullopt;
+  }
+  if (positional.size() == 2) options.ReturnProgram = positional[1];
+  return options;
+}
+
+bool EnterTextbookFolder(const QString& dir, QString& error) {
+  if (!dir.isEmpty()) {
+    if (!QFileInfo(dir).isDir()) {
+      error = QStringLiteral("no such folder: ") + dir;
+      return false;
+    }
+    platform::setProgramFolder(dir);
+  }
+  if (!QDir::setCurrent(AppDir())) {
+    error = QStringLiteral("cannot enter ") + AppDir();
+    return false;
+  }
+  return true;
+}
+
+int RunTextbook(const TStartOptions& options) {
+  QString error;
+  if (!EnterTextbookFolder(options.Dir, error)) {
+    std::fprintf(stderr, "tamiron: %s\n", qPrintable(error));
+    return 2;
+  }
+  if (options.Screenshot.isEmpty()) {
+    TfrmMain main(options.ReturnProgram);
+    main.show();
+    return QApplication::exec();
+  }
+  // Nobody is there to answer a message: it goes to the error output instead.
+  platform::ScopedRecordingDialogs dialogs;
+  TfrmMain main(options.ReturnProgram);
+  main.show();
+  int result = 0;
+  QTimer::singleShot(kScreenshotDelayMs, &main, [&] {
+    if (!main.grab().save(options.Screenshot)) {
+      std::fprintf(stderr, "tamiron: cannot write %s\n", qPrintable(options.Screenshot));
+      result = 1;
+    }
+    QApplication::quit();
+  });
+  QApplication::exec();
+  for (const QString& text : dialogs->allMessages())
+    std::fprintf(stderr, "tamiron: %s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), " ")));
+  return result;
+}

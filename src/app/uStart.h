@@ -1,0 +1,23 @@
+#pragma once
+// tamiron [--dir TEXTBOOK] [--screenshot FILE] [ARG1 [RETURN_PROGRAM]]
+// Runs a textbook: its interface.dat and the files beside it, in the folder given by
+// --dir or else the executable's. The first positional argument is not used; the
+// second is the program "show_main" starts on leaving. --screenshot writes a picture
+// of the main window once it has been shown, then ends the program.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct TStartOptions {
+  QString Dir;  // empty: the program's folder
+  QString ReturnProgram;
+  QString Screenshot;  // empty: run until the window is closed
+};
+
+// The options of a normal run; nothing when they do not read (the reason in `error`).
+std::optional<TStartOptions> ParseStartOptions(const QStringList& args, QString& error);
+// Makes `dir` (or the program's folder) the textbook's folder and the current one,
+// since some pages are read against the current folder. False when it is not a folder.
+bool EnterTextbookFolder(const QString& dir, QString& error);
+// Needs a QApplication. Gives the program's exit code.
+int RunTextbook(const TStartOptions& options);

@@ -1,0 +1,336 @@
+// The main window on the demo textbook: its screens, commands, keys, exam clock,
+// listening, reading and the journal rows its checks write.
+#include <QFile>
+
+#include "AppTestPrinters.h"
+#include "TestSupport.h"
+#include "app/Journal.h"
+#include "app/uMain.h"
+#include "app/uProgress.h"
+#include "app/uSound.h"
+#include "controls/skHTML.h"
+#include "controls/skLabel.h"
+#include "controls/skSpButton.h"
+#include "engine/skStract.h"
+#include "platform/Dialogs.h"
+#include "platform/Environment.h"
+#include "platform/Printer.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+using Kind = platform::RecordingDialogs::Kind;
+
+const QString kDemo = testing_support::dataPath(QStringLiteral("../../content/demo"));
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    platform::setProgramFolder(kDemo);
+    platform::setUserHome(home.path());
+    platform::RegistryKey::setStoreFolder(home.path());
+    main = std::make_unique<TfrmMain>(QStringLiteral("/opt/launcher"));
+    main->show();
+  }
+  void TearDown() override {
+    main.reset();
+    platform::setProgramFolder(QString());
+    platform::setUserHome(QString());
+    platform::RegistryKey::setStoreFolder(QString());
+  }
+
+  void Command(const QString& text) { main->MainEngine->DoCommand(text); }
+  TSkSpeedButton& Button(const QString& name) { return *main->MainEngine->GetSpeedButton(name); }
+  bool Shown(const QString& name) { return !Button(name).isHidden(); }
+  platform::HtmlViewer& Viewer() { return *main->MainEngine->GetHtml(QStringLiteral("html"))->Viewer(); }
+  QString JournalText() {
+    QFile file(JournalFile(main->Options.dir_journal));
+    return file.open(QIODevice::ReadOnly) ? platform::decodeCp1251(file.readAll()) : QString();
+  }
+  // Every radio button of the test page set to its right answer, nothing else.
+  void ChooseRightOptions() {
+    for (const auto& control : Viewer().formControls())
+      if (control->type() == "radio") control->setChecked(control->attribute("need") == "1");
+  }
+
+  QTemporaryDir home;
+  platform::ScopedRecordingDialogs dialogs;
+  platform::ScopedRecordingShell shell;
+  platform::ScopedRecordingPrinter printer;
+  QStringList modalForms;  // the windows shown modally, by caption
+  TSkScopedModalRunner modals{[this](TSkForm& form) {
+    modalForms << form.windowTitle();
+    form.close();
+  }};
+  std::unique_ptr<TfrmMain> main;
+};
+
+TEST_F(MainWindowTest, EveryScreenSetsTheButtonsOfItsRow) {
+  struct Screen {
+    const char* command;
+    bool inTest, timer, timerLabel, testGo, noTest, testExamen, repTest, examenDown, instructionEnabled;
+    int printMode;
+    const char* page;  // a text the page shows
+  };
+  const Screen screens[] = {
+      {"test_go", false, false, false, true, false, false, false, false, false, 2, "Добро пожаловать"},
+      {"go_examen", true, true, true, false, true, true, false, true, true, 2, "Часть А"},
+      {"test_examen", false, false, false, false, false, false, true, false, true, 0, "Ответы на вопросы"},
+      {"go_diary", false, false, false, false, false, false, false, false, true, 2, "Журнал результатов"},
+      {"act_instruction", false, false, false, true, false, false, false, false, false, 2,
+       "Добро пожаловать"},
+  };
+  for (const Screen& s : screens) {
+    Command(s.command);
+    SCOPED_TRACE(s.command);
+    EXPECT_EQ(main->InTest, s.inTest);
+    EXPECT_EQ(main->Timer.isActive(), s.timer);
+    EXPECT_EQ(!main->TimerLabel->isHidden(), s.timerLabel);
+    EXPECT_EQ(Shown("but_test_go"), s.testGo);
+    EXPECT_EQ(Shown("but_no_test"), s.noTest);
+    EXPECT_EQ(Shown("but_test_examen"), s.testExamen);
+    EXPECT_EQ(Shown("but_rep_test"), s.repTest);
+    EXPECT_EQ(Button("but_examen").Down(), s.examenDown);
+    EXPECT_EQ(Button("but_instruction").isEnabled(), s.instructionEnabled);
+    EXPECT_EQ(main->PrintMode, s.printMode);
+    EXPECT_EQ(Button("but_print").isEnabled(), s.printMode != 0);
+    EXPECT_TRUE(main->MainEngine->GetLabel("label_title")->isHidden());
+    if (Shown("but_test_go"))
+      EXPECT_TRUE(Viewer().currentFile().endsWith("instruction.htm"));
+    else
+      EXPECT_TRUE(main->LoadedText.contains(s.page));
+  }
+  EXPECT_TRUE(Viewer().currentFile().endsWith("instruction.htm"));
+  EXPECT_TRUE(Button("but_diary").isEnabled());  // the check made a journal
+}
+
+TEST_F(MainWindowTest, TheJournalScreenGetsTheJournalMenu) {
+  Command("go_diary");
+  EXPECT_EQ(Viewer().contextMenu(), main->HtmlMenu.data());
+  Command("test_go");
+  EXPECT_EQ(Viewer().contextMenu(), nullptr);
+}
+
+TEST_F(MainWindowTest, GotoTwoIsShowTestAndOtherCommandsShowTheirName) {
+  Command("go_examen");
+  Command("goto*2");
+  EXPECT_FALSE(main->InTest);
+  EXPECT_TRUE(Shown("but_test_go"));
+  Command("goto*1");
+  Command("no_such_command*x");
+  EXPECT_EQ(dialogs->texts(Kind::Message), (QStringList{"goto", "no_such_command"}));
+}
+
+TEST_F(MainWindowTest, OnlyTheFirstCommandOfTheStringIsPerformed) {
+  Command("play*test\\volga.wav//go_diary");
+  EXPECT_EQ(modalForms.size(), 1);
+  EXPECT_TRUE(Viewer().currentFile().endsWith("instruction.htm"));
+}
+
+TEST_F(MainWindowTest, ANewTestIsDrawnAfterACheck) {
+  Command("go_examen");
+  Command("test_examen");
+  Command("test_rep");
+  EXPECT_TRUE(main->InTest);
+  EXPECT_TRUE(main->LoadedText.contains("Часть А. Выберите"));
+  EXPECT_FALSE(main->LoadedText.contains("true.gif"));
+}
+
+TEST_F(MainWindowTest, ACheckWithoutATestOnScreenDoesNothing) {
+  Command("test_examen");
+  Command("go_examen");
+  Command("test_examen");
+  Command("test_examen");
+  EXPECT_EQ(JournalText().count("<tr align=\"center\">"), 1);
+}
+
+TEST_F(MainWindowTest, ControlDigitsMakeAFixedVariantAndControlOFillsTheAnswers) {
+  QApplication::setActiveWindow(main.get());
+  QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_FALSE(main->InTest);
+  QTest::keyClick(main.get(), Qt::Key_2, Qt::ControlModifier);
+  ASSERT_TRUE(main->InTest);
+  EXPECT_FALSE(main->VariantMode);
+  // Every question of variant 2 of each file, and none of the others.
+  for (const char* question : {"Какую линию на глобусе", "В какое море впадает Волга", "Куда указывает",
+                               "Какому расстоянию на местности", "Чем на карте изображают реки",
+                               "Как называют место впадения", "Как в древности называли Волгу"})
+    EXPECT_TRUE(main->LoadedText.contains(question)) << question;
+  EXPECT_FALSE(main->LoadedText.contains("третья по счёту"));
+
+  QApplication::setActiveWindow(main.get());
+  QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
+  Command("test_examen");
+  EXPECT_TRUE(JournalText().contains("<td>7/6</td> <td>5</td>")) << JournalText().toStdString();
+}
+
+TEST_F(MainWindowTest, AVariantNoFileHasGivesAnEmptyTest) {
+  main->ActionVariantExecute(5);
+  EXPECT_TRUE(main->InTest);
+  EXPECT_TRUE(Viewer().formControls().empty());
+  EXPECT_FALSE(main->LoadedText.contains("Часть"));
+}
+
+TEST_F(MainWindowTest, TheReportMarksWrongAndEmptyAnswers) {
+  main->ActionVariantExecute(1);
+  ChooseRightOptions();
+  for (const auto& control : Viewer().formControls()) {
+    if (control->attribute("id") == "sel_lake") control->setText("Ладожское");
+    if (control->type() == "text" &&
+        main->Test.FieldAnswers.at(main->Test.FieldIds.indexOf(control->attribute("id"))) == "исток")
+      control->setText("Исток ");
+  }
+  Command("test_examen");
+  const QString report = main->LoadedText;
+  EXPECT_TRUE(report.contains("false.gif\" width=\"18\" height=\"18\"> Ладожское<br><img src=\""))
+      << report.toStdString();
+  EXPECT_TRUE(report.contains("true.gif\" width=\"18\" height=\"18\"> Исток "));
+  // The planets were left empty: the default text, marked wrong, then the right answer.
+  EXPECT_TRUE(report.contains("false.gif\" width=\"18\" height=\"18\"> (нет ответа)"));
+  EXPECT_TRUE(report.contains("> Юпитер,Сатурн,Уран,Нептун"));
+  // Four radio buttons and one typed answer right, the drop-down and one typed answer wrong.
+  EXPECT_TRUE(JournalText().contains("<td>5/6</td>")) << JournalText().toStdString();
+}
+
+TEST_F(MainWindowTest, TheClockCountsDownAndChecksWhenTimeRunsOut) {
+  Command("go_examen");
+  EXPECT_EQ(main->TimerLabel->FullCaption, "00:20:00");
+  main->TimerTimer();
+  EXPECT_EQ(main->TimerLabel->FullCaption, "00:19:59");
+  for (int i = 0; i < 89; ++i) main->TimerTimer();
+  Command("test_examen");
+  EXPECT_TRUE(JournalText().contains("<td>00:01:30</td>"));
+
+  Command("test_rep");
+  while (main->Timer.isActive()) main->TimerTimer();
+  EXPECT_FALSE(main->InTest);
+  EXPECT_TRUE(Shown("but_rep_test"));
+  EXPECT_TRUE(main->TimerLabel->isHidden());
+  EXPECT_TRUE(JournalText().contains("<td>00:20:00</td>"));
+  EXPECT_EQ(JournalText().count("<tr align=\"center\">"), 2);
+}
+
+TEST_F(MainWindowTest, ASoundMayBeHeardTwiceInARun) {
+  // The runner presses play in the sound window, or closes it untouched.
+  bool press = false;
+  QStringList labels;
+  const TSkScopedModalRunner player([&](TSkForm& form) {
+    auto& sound = static_cast<TfrmSound&>(form);
+    labels << sound.Engine().GetLabel("label_sound")->FullCaption;
+    if (press) sound.Engine().GetSpeedButton("but_play")->click();
+    form.close();
+  });
+  main->PlaySound("test\\volga.wav");  // closed without playing: nothing spent
+  press = true;
+  main->PlaySound("test\\volga.wav");
+  main->PlaySound("TEST\\VOLGA.WAV");
+  main->PlaySound("test\\volga.wav");
+  EXPECT_EQ(labels, (QStringList{"Можно прослушать ещё 2 раза", "Можно прослушать ещё 2 раза",
+                                 "Можно прослушать ещё 1 раз"}));
+  EXPECT_EQ(dialogs->texts(Kind::Warning), QStringList{"Количество прослушиваний закончилось"});
+  EXPECT_TRUE(main->SoundWindow->Player.source().toLocalFile().endsWith("test/volga.wav"));
+}
+
+TEST_F(MainWindowTest, AMissingSoundIsReportedAndKeepsTheWindowOpen) {
+  bool closedByPlay = true;
+  const TSkScopedModalRunner player([&](TSkForm& form) {
+    form.show();
+    static_cast<TfrmSound&>(form).Engine().GetSpeedButton("but_play")->click();
+    closedByPlay = !form.isVisible();
+    form.close();
+  });
+  main->PlaySound("test\\missing.wav");
+  EXPECT_FALSE(closedByPlay);
+  EXPECT_EQ(dialogs->texts(Kind::Failure).size(), 1);
+  EXPECT_EQ(main->ListenCounts.ListensLeft("test\\missing.wav"), 1);
+}
+
+TEST_F(MainWindowTest, AReadingWindowShowsThePageAndWidensOnlyUpToTheScreen) {
+  int width = 0;
+  QString page;
+  const TSkScopedModalRunner reader([&](TSkForm& form) {
+    width = form.width();
+    page = form.findChild<TSkHtml*>("html")->Viewer()->currentFile();
+    form.close();
+  });
+  Command("read*test\\read_volga.htm");
+  EXPECT_TRUE(page.endsWith("read_volga.htm"));
+  EXPECT_GE(width, 560);
+  EXPECT_LE(width, main->screen()->availableGeometry().width());
+  Command("read*test\\nothing.htm");
+  EXPECT_EQ(dialogs->texts(Kind::Failure).size(), 1);
+  EXPECT_EQ(page.count("read_volga"), 1);
+}
+
+TEST_F(MainWindowTest, PrintingWorksOnlyWherePrintModeAllowsIt) {
+  Command("go_examen");
+  Command("test_examen");
+  Command("print");
+  EXPECT_TRUE(dialogs->texts(Kind::Print).isEmpty());
+  Command("go_diary");
+  Command("print");
+  EXPECT_EQ(dialogs->texts(Kind::Print).size(), 1);
+}
+
+TEST_F(MainWindowTest, ShowMainStartsTheReturnProgramWithTheGeometryAndCloses) {
+  main->setGeometry(120, 80, 900, 600);
+  Command("show_main");
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].file, "/opt/launcher");
+  EXPECT_EQ(shell->calls[0].params, "0#120#80#900#600");
+  EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingDuringAGenerationWaitsForItsEnd) {
+  QTimer::singleShot(0, main.get(), &QWidget::close);
+  Command("go_examen");
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_TRUE(main->InTest);
+  QApplication::processEvents();
+  EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, TheWindowMovesUpOnlyAtItsFirstActivation) {
+  TfrmMain other;
+  other.move(100, 200);
+  other.show();
+  QApplication::setActiveWindow(&other);
+  EXPECT_TRUE(other.Activated);
+  EXPECT_EQ(other.y(), 189);
+  QApplication::setActiveWindow(main.get());
+  QApplication::setActiveWindow(&other);
+  EXPECT_EQ(other.y(), 189);
+}
+
+TEST_F(MainWindowTest, ClearingTheJournalStartsItAfresh) {
+  Command("go_examen");
+  Command("test_examen");
+  Command("clear_diary");
+  EXPECT_FALSE(JournalText().contains("<tr align=\"center\">"));
+  EXPECT_TRUE(main->LoadedText.contains("Журнал результатов"));
+}
+
+TEST(ProgressWindow, WithoutItsLabelTheWindowStillWorks) {
+  QTemporaryDir book;
+  testing_support::writeFile(book, "struct_progress.txt",
+                             testing_support::cp1251Lines("[f]\ntype=form\n[progress]\n"
+                                                          "type=progress_bar\n"));
+  platform::setProgramFolder(book.path());
+  platform::ScopedRecordingDialogs dialogs;
+  {
+    TfrmProgress window(nullptr);
+    window.Engine().DoCommand("resize_form*1*2");
+    window.show();
+    window.RepaintLabel();
+    window.SetPosition(40);
+    QTest::qWait(50);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+  }
+  platform::setProgramFolder(QString());
+  EXPECT_TRUE(dialogs->allMessages().isEmpty()) << dialogs->allMessages().join("; ").toStdString();
+}
+
+}  // namespace

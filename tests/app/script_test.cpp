@@ -1,0 +1,106 @@
+// tamiron --script on the demo textbook: steps, dumps and the journal they leave.
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "AppTestPrinters.h"
+#include "TestSupport.h"
+#include "app/uScript.h"
+#include "platform/Environment.h"
+
+namespace {
+
+const QString kDemo = testing_support::dataPath(QStringLiteral("../../content/demo"));
+
+struct TRun {
+  int result = 0;
+  QList<QJsonObject> dumps;
+  QString errors;
+};
+
+TRun RunSteps(const QString& stepsFile, const QString& home) {
+  QBuffer out, err;
+  out.open(QIODevice::WriteOnly);
+  err.open(QIODevice::WriteOnly);
+  TRun run;
+  run.result = RunScript(TScriptOptions{stepsFile, kDemo, home}, out, err);
+  for (const QByteArray& line : out.data().split('\n'))
+    if (!line.isEmpty()) run.dumps << QJsonDocument::fromJson(line).object();
+  run.errors = QString::fromUtf8(err.data());
+  platform::setProgramFolder(QString());
+  platform::setUserHome(QString());
+  return run;
+}
+
+QJsonObject ObjectNamed(const QJsonObject& dump, const QString& name) {
+  for (const QJsonValue& object : dump["objects"].toArray())
+    if (object["name"].toString() == name) return object.toObject();
+  return {};
+}
+
+bool Visible(const QJsonObject& dump, const QString& name) {
+  return ObjectNamed(dump, name)["visible"].toBool();
+}
+
+TEST(Script, TakesTheDemoTestRightAndFindsItInTheJournal) {
+  QTemporaryDir home;
+  const TRun run = RunSteps(testing_support::dataPath("app/take_demo_test.txt"), home.path());
+  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  ASSERT_EQ(run.dumps.size(), 5);
+  const QJsonObject& start = run.dumps[0];
+  const QJsonObject& test = run.dumps[1];
+  const QJsonObject& filled = run.dumps[2];
+  const QJsonObject& report = run.dumps[3];
+  const QJsonObject& journal = run.dumps[4];
+
+  // The instruction screen.
+  EXPECT_TRUE(start["html"]["file"].toString().endsWith("instruction.htm"));
+  EXPECT_TRUE(Visible(start, "but_test_go"));
+  EXPECT_FALSE(Visible(start, "but_test_examen"));
+  EXPECT_FALSE(ObjectNamed(start, "but_diary")["enabled"].toBool());
+  EXPECT_TRUE(start["messages"].toArray().isEmpty())
+      << QJsonDocument(start["messages"].toArray()).toJson().toStdString();
+
+  // The test: its questions, the timer, the buttons of the test screen.
+  EXPECT_TRUE(test["html"]["text"].toString().contains("Часть А"));
+  EXPECT_TRUE(test["html"]["text"].toString().contains("Часть Б"));
+  EXPECT_EQ(ObjectNamed(test, "label_timer")["caption"].toString(), "00:20:00");
+  EXPECT_TRUE(Visible(test, "but_test_examen"));
+  EXPECT_FALSE(Visible(test, "but_test_go"));
+  EXPECT_TRUE(ObjectNamed(test, "but_examen")["down"].toBool());
+  EXPECT_EQ(test["host"].toArray(), QJsonArray{"go_examen"});
+
+  // Ctrl+O sets every right option and fills every typed answer.
+  int radios = 0, typed = 0;
+  for (const QJsonValue& form : filled["html"]["forms"].toArray()) {
+    if (form["type"] == "radio") {
+      ++radios;
+      EXPECT_EQ(form["checked"].toBool(), form["attributes"]["need"] == "1");
+    }
+    if (form["type"] == "text") {
+      ++typed;
+      EXPECT_FALSE(form["value"].toString().isEmpty());
+    }
+    if (form["type"] == "select") EXPECT_EQ(form["value"], form["attributes"]["need"]);
+  }
+  EXPECT_GT(radios, 0);
+  EXPECT_EQ(typed, 2);
+
+  // The report: marked right everywhere, no form left to answer.
+  const QString marked = report["html"]["source"].toString();
+  EXPECT_TRUE(marked.contains("true.gif"));
+  EXPECT_FALSE(marked.contains("false.gif"));
+  EXPECT_TRUE(Visible(report, "but_rep_test"));
+  EXPECT_FALSE(Visible(report, "label_timer"));
+  EXPECT_TRUE(ObjectNamed(report, "but_diary")["enabled"].toBool());
+  EXPECT_TRUE(report["messages"].toArray().isEmpty())
+      << QJsonDocument(report["messages"].toArray()).toJson().toStdString();
+
+  // The journal has the row: every question right, grade 5.
+  EXPECT_TRUE(journal["html"]["source"].toString().contains("<td>6/6</td> <td>5</td>"))
+      << journal["html"]["source"].toString().toStdString();
+  EXPECT_TRUE(journal["html"]["source"].toString().contains("<insert>"));
+}
+
+}  // namespace
