@@ -279,10 +279,16 @@ void HtmlViewer::paintEvent(QPaintEvent* event) {
                         QRect(0, 0, bandWidth, std::max(page.height(), height()));
   if (visible.isEmpty()) return;
   const auto render = [this](QPainter& p, const QRect& area) { page_->draw(p, area); };
-  for (int row = visible.top() / html::TileCache::kTileHeight;
-       row <= visible.bottom() / html::TileCache::kTileHeight; ++row) {
-    const QImage& tile = tiles_->tile(row, bandWidth, devicePixelRatioF(), defBackground_, render);
-    painter.drawImage(QPoint(-scroll_.x(), row * html::TileCache::kTileHeight - scroll_.y()), tile);
+  using html::TileCache;
+  for (int row = visible.top() / TileCache::kTileHeight; row <= visible.bottom() / TileCache::kTileHeight;
+       ++row) {
+    for (int column = visible.left() / TileCache::kTileWidth;
+         column <= visible.right() / TileCache::kTileWidth; ++column) {
+      const QImage& tile = tiles_->tile(row, column, bandWidth, devicePixelRatioF(), defBackground_, render);
+      painter.drawImage(
+          QPoint(column * TileCache::kTileWidth - scroll_.x(), row * TileCache::kTileHeight - scroll_.y()),
+          tile);
+    }
   }
   if (!hasSelection()) return;
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);

@@ -10,10 +10,21 @@ namespace platform::html {
 
 namespace {
 
+// litehtml lays a table's cells out more than twice for each level of tables around
+// them, and inside a cell its line placement walks up every level to the cell: so
+// each table around an element halves the depth it may have within its cell.
+int cellDepthLimit(const NestingLimits& limits, int tables) {
+  constexpr int kAlwaysAllowed = 8;
+  return std::max(kAlwaysAllowed, tables >= 31 ? 0 : limits.depth >> tables);
+}
+
 struct Nesting {
   int depth = 0;
   int tables = 0;
-  bool within(const NestingLimits& limits) const { return depth <= limits.depth && tables <= limits.tables; }
+  int inCell = 0;  // levels below the innermost table
+  bool within(const NestingLimits& limits) const {
+    return depth <= limits.depth && tables <= limits.tables && inCell <= cellDepthLimit(limits, tables);
+  }
 };
 
 bool isNameChar(char c) {
@@ -95,29 +106,28 @@ bool isTablePart(GumboTag tag) {
   }
 }
 
-// Where a node stands: how deep, and inside how many tables (itself included).
-Nesting nestingOf(const GumboNode* node, const Nesting& parent) {
-  Nesting n{parent.depth + 1, parent.tables};
-  if (isElement(node) && node->v.element.tag == GUMBO_TAG_TABLE) ++n.tables;
+// Where a node stands: how deep, inside how many tables (itself included) and how far
+// below the innermost table kept; a table flattened away starts no cell.
+Nesting nestingOf(const GumboNode* node, const Nesting& parent, const NestingLimits& limits) {
+  Nesting n{parent.depth + 1, parent.tables, parent.inCell + 1};
+  if (isElement(node) && node->v.element.tag == GUMBO_TAG_TABLE && ++n.tables <= limits.tables) n.inCell = 0;
   return n;
 }
 
-Nesting treeNesting(const GumboNode* root) {
-  Nesting deepest;
+bool treeWithin(const GumboNode* root, const NestingLimits& limits) {
   std::vector<std::pair<const GumboNode*, Nesting>> pending{{root, Nesting{}}};
   while (!pending.empty()) {
     const auto [node, nesting] = pending.back();
     pending.pop_back();
-    deepest.depth = std::max(deepest.depth, nesting.depth);
-    deepest.tables = std::max(deepest.tables, nesting.tables);
+    if (!nesting.within(limits)) return false;
     if (const GumboVector* children = childrenOf(node)) {
       for (unsigned i = 0; i < children->length; ++i) {
         const auto* child = static_cast<const GumboNode*>(children->data[i]);
-        pending.emplace_back(child, nestingOf(child, nesting));
+        pending.emplace_back(child, nestingOf(child, nesting, limits));
       }
     }
   }
-  return deepest;
+  return true;
 }
 
 void appendEscaped(QByteArray& out, const char* text, bool inAttribute) {
@@ -187,7 +197,7 @@ void appendOpeningTag(QByteArray& out, const GumboElement& element) {
 }
 
 bool keepsTag(const GumboNode* node, const Nesting& nesting, const NestingLimits& limits) {
-  if (nesting.depth > limits.depth) return false;
+  if (nesting.depth > limits.depth || nesting.inCell > cellDepthLimit(limits, nesting.tables)) return false;
   return nesting.tables <= limits.tables || !isTablePart(node->v.element.tag);
 }
 
@@ -234,7 +244,7 @@ QByteArray flattened(const GumboNode* root, const NestingLimits& limits) {
     const GumboVector* children = childrenOf(node);
     for (unsigned i = children->length; i-- > 0;) {
       const auto* child = static_cast<const GumboNode*>(children->data[i]);
-      pending.push_back({child, nestingOf(child, step.nesting), false});
+      pending.push_back({child, nestingOf(child, step.nesting, limits), false});
     }
   }
   return out;
@@ -250,8 +260,7 @@ QByteArray limitNesting(const QByteArray& html, NestingLimits limits) {
   GumboOptions options = kGumboDefaultOptions;
   options.max_errors = 0;
   GumboOutput* output = gumbo_parse_with_options(&options, html.constData(), html.size());
-  QByteArray result =
-      treeNesting(output->document).within(limits) ? html : flattened(output->document, limits);
+  QByteArray result = treeWithin(output->document, limits) ? html : flattened(output->document, limits);
   gumbo_destroy_output(&kGumboDefaultOptions, output);
   return result;
 }

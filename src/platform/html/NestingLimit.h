@@ -9,7 +9,7 @@ namespace platform::html {
 
 struct NestingLimits {
   int depth = 400;  // elements
-  int tables = 12;  // tables inside tables
+  int tables = 8;   // tables inside tables
 };
 
 // `html` (UTF-8) unchanged when it stays within the limits; otherwise the same page

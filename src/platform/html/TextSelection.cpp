@@ -56,15 +56,22 @@ int TextSelection::offsetAt(const TextFragment& f, int x) const {
   const int length = int(f.text.size());
   if (x <= f.box.left()) return 0;
   if (x >= f.box.left() + f.box.width()) return length;
-  int nearest = 0, nearestDistance = std::numeric_limits<int>::max();
-  for (int i = 0; i <= length; ++i) {
-    const int distance = std::abs(f.box.left() + f.font->metrics.horizontalAdvance(f.text.left(i)) - x);
-    if (distance < nearestDistance) {
-      nearestDistance = distance;
-      nearest = i;
+  // The advance grows with the length, so halving finds the first place at or past x
+  // without measuring every prefix of a long word.
+  const auto advance = [&](int i) {
+    return f.box.left() + f.font->metrics.horizontalAdvance(f.text.left(i));
+  };
+  int low = 0, high = length;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (advance(middle) < x) {
+      low = middle + 1;
+    } else {
+      high = middle;
     }
   }
-  return nearest;
+  if (low > 0 && x - advance(low - 1) <= advance(low) - x) return low - 1;
+  return low;
 }
 
 void TextSelection::start(TextPoint point) {

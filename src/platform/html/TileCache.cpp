@@ -1,6 +1,7 @@
 #include "platform/html/TileCache.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace platform::html {
 
@@ -11,8 +12,8 @@ void TileCache::clear() {
 }
 
 void TileCache::makeRoom(qint64 bytesNeeded) {
-  // Two bands always fit: a view shows at most two when it is no taller than a band.
-  while (!uses_.empty() && tiles_.size() >= 2 && bytes_ + bytesNeeded > byteBudget_) {
+  // Four tiles always fit: a view no larger than a tile shows at most four.
+  while (!uses_.empty() && tiles_.size() >= 4 && bytes_ + bytesNeeded > byteBudget_) {
     const auto entry = tiles_.find(uses_.back());
     bytes_ -= entry->second.image.sizeInBytes();
     tiles_.erase(entry);
@@ -20,26 +21,29 @@ void TileCache::makeRoom(qint64 bytesNeeded) {
   }
 }
 
-const QImage& TileCache::tile(int row, int width, qreal pixelRatio, const QColor& background,
+const QImage& TileCache::tile(int row, int column, int pageWidth, qreal pixelRatio, const QColor& background,
                               const Renderer& render) {
-  if (const auto found = tiles_.find(row); found != tiles_.end()) {
+  const quint64 key = (quint64(quint32(row)) << 32) | quint32(column);
+  if (const auto found = tiles_.find(key); found != tiles_.end()) {
     uses_.splice(uses_.begin(), uses_, found->second.use);
     return found->second.image;
   }
+  const int left = column * kTileWidth;
+  const int width = std::clamp(pageWidth - left, 1, kTileWidth);
   QImage image(QSize(width, kTileHeight) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(pixelRatio);
   image.fill(background);
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect area(0, row * kTileHeight, width, kTileHeight);
-    painter.translate(0, -area.top());
+    const QRect area(left, row * kTileHeight, width, kTileHeight);
+    painter.translate(-area.topLeft());
     render(painter, area);
   }
   makeRoom(image.sizeInBytes());
   bytes_ += image.sizeInBytes();
-  uses_.push_front(row);
-  return tiles_.emplace(row, Entry{std::move(image), uses_.begin()}).first->second.image;
+  uses_.push_front(key);
+  return tiles_.emplace(key, Entry{std::move(image), uses_.begin()}).first->second.image;
 }
 
 }  // namespace platform::html

@@ -1,0 +1,155 @@
+// Broken and hostile pages never bring the viewer down: it shows what it can and goes
+// on working.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include "HtmlTestSupport.h"
+#include "platform/html/NestingLimit.h"
+
+using html_testing::ShownViewer;
+
+namespace {
+
+QByteArray garbage(int size, quint32 seed) {
+  QRandomGenerator random(seed);
+  QByteArray bytes(size, '\0');
+  for (char& c : bytes) c = char(random.bounded(256));
+  return bytes;
+}
+
+// After anything, the viewer still lays out, paints, selects and prints a plain page.
+void expectStillWorking(ShownViewer& v) {
+  v.viewer->loadText(QStringLiteral("<title>жив</title><p>Всё ещё работает</p>"));
+  EXPECT_EQ(v.viewer->documentTitle(), QStringLiteral("жив"));
+  v.viewer->selectAll();
+  EXPECT_EQ(v.viewer->selectedText(), QStringLiteral("Всё ещё работает"));
+  EXPECT_FALSE(html_testing::inkBox(v.shot()).isEmpty());
+  EXPECT_EQ(v.viewer->pageCount(platform::HtmlPageGeometry{96, QRect(0, 0, 400, 300), QRect(0, 0, 400, 300)}),
+            1);
+}
+
+// Shows the page, scrolls through it, selects and copies, prints it and clicks about.
+void exercise(ShownViewer& v, const QByteArray& page) {
+  v.source->add(QStringLiteral("hostile.htm"), page);
+  ASSERT_TRUE(v.viewer->loadFile(QStringLiteral("hostile.htm")));
+  v.shot();
+  v.viewer->setVerticalPosition(v.viewer->verticalRange().maximum / 2);
+  v.shot();
+  v.viewer->selectAll();
+  (void)v.viewer->selectedText();
+  QTest::mouseClick(v.viewer.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+  QTest::mouseMove(v.viewer.get(), QPoint(40, 40));
+  (void)v.viewer->pageCount(platform::HtmlPageGeometry{96, QRect(0, 0, 400, 300), QRect(0, 0, 400, 300)});
+  v.viewer->resize(200, 300);
+  v.shot();
+}
+
+struct HostileCase {
+  const char* what;
+  QByteArray page;
+};
+
+std::vector<HostileCase> hostilePages() {
+  return {
+      {"empty", QByteArray()},
+      {"only white space", QByteArray(10000, ' ')},
+      {"unclosed tags",
+       QByteArray("<html><body><p><b><i><table><tr><td><ul><li><div><span>text").repeated(50)},
+      {"stray closing tags", QByteArray("</div></td></tr></table></p></body></html>").repeated(2000)},
+      {"a huge attribute", "<p title=\"" + QByteArray(2 << 20, 'x') + "\">text</p>"},
+      {"a huge style attribute", "<div style=\"" + QByteArray("color:red;").repeated(100000) + "\">x</div>"},
+      {"a huge word", "<p>" + QByteArray(500000, 'W') + "</p>"},
+      {"deeply nested divs", QByteArray("<div>").repeated(20000) + "x"},
+      {"deeply nested formatting", QByteArray("<b>").repeated(50000) + "x"},
+      {"deeply nested tables", QByteArray("<table><tr><td>").repeated(3000) + "x"},
+      {"deeply nested lists", QByteArray("<ul><li>").repeated(5000) + "x"},
+      {"nested tables just past the limit", QByteArray("<table><tr><td>").repeated(14) + "x"},
+      {"binary garbage", garbage(200000, 1)},
+      {"garbage after a valid start", "<html><body><p>начало" + garbage(50000, 2)},
+      {"unterminated comment and script", "<p>a<!-- never ends <script>while(1){}"},
+      {"broken style sheet", "<style>body { color: ; background: url( ; } } {{{ @media { </style><p>x</p>"},
+      {"absurd sizes",
+       "<table width=99999999 height=-5 cellpadding=-10 cellspacing=1000000 border=99999>"
+       "<tr><td colspan=100000 rowspan=100000 width=-1>x</td></tr></table>"
+       "<img width=100000 height=100000 src=none.png><font size=99999>y</font>"},
+      {"a picture named like a page", "<img src=\"hostile.htm\"><a href=\"hostile.htm\">self</a>"},
+      {"form elements inside out",
+       "<select><select><option><textarea><input type=radio checked name=></option>"
+       "</select><input type=\"\" value=\"" +
+           QByteArray(100000, 'v') + "\">"},
+      {"many form elements",
+       QByteArray("<input type=radio name=r><select><option>a</select><input>").repeated(300)},
+      {"null bytes", QByteArray("<p>до\0после</p>", 19)},
+  };
+}
+
+TEST(HtmlRobustness, HostilePagesAreShownWithoutHarm) {
+  const QByteArray only = qgetenv("HOSTILE_CASE");
+  for (const HostileCase& c : hostilePages()) {
+    if (!only.isEmpty() && only != c.what) continue;
+    fprintf(stderr, "case %s\n", c.what);
+    SCOPED_TRACE(c.what);
+    ShownViewer v;
+    QElapsedTimer timer;
+    timer.start();
+    exercise(v, c.page);
+    EXPECT_LT(timer.elapsed(), 60000) << "a page must not hang the viewer";
+    expectStillWorking(v);
+  }
+}
+
+TEST(HtmlRobustness, CorruptPicturesShowPlaceholders) {
+  ShownViewer v;
+  const QByteArray png = html_testing::pictureBytes(QSize(50, 50), Qt::red);
+  v.source->add(QStringLiteral("truncated.png"), png.left(png.size() / 2));
+  v.source->add(QStringLiteral("header-only.jpg"), QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 12));
+  v.source->add(QStringLiteral("lying.bmp"), QByteArray("BM") + garbage(5000, 3));
+  v.source->add(QStringLiteral("huge.gif"),
+                QByteArray("GIF89a\xFF\xFF\xFF\xFF\x80\x00\x00", 13) + garbage(100, 4));
+  v.source->add(QStringLiteral("short.png"), QByteArray("\x89PNG\r\n", 6));
+  for (const char* name : {"truncated.png", "header-only.jpg", "lying.bmp", "huge.gif", "short.png"}) {
+    v.viewer->loadText(QStringLiteral("<body style=\"margin:0\"><img src=\"%1\" width=40 height=40></body>")
+                           .arg(QLatin1String(name)));
+    EXPECT_FALSE(html_testing::near(html_testing::pixel(v.shot(), 20, 20), Qt::white, 10)) << name;
+  }
+  expectStillWorking(v);
+}
+
+TEST(NestingLimit, ShallowPagesPassUnchanged) {
+  const QByteArray page = "<html><body>" + QByteArray("<div><p>text <b>bold</b></p></div>").repeated(1000) +
+                          "<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table></body></html>";
+  EXPECT_EQ(platform::html::limitNesting(page), page);
+}
+
+TEST(NestingLimit, DeepPagesKeepTheirTextButNotTheirDepth) {
+  const QByteArray page = QByteArray("<div>").repeated(1000) + "глубоко & <b>жирно</b>" +
+                          QByteArray("</div>").repeated(1000) + "<p class=\"a&quot;b\">после</p>";
+  const QByteArray limited = platform::html::limitNesting(page, {100, 12});
+  EXPECT_LE(limited.count("<div>"), 100);
+  EXPECT_TRUE(limited.contains("глубоко &amp; "));
+  EXPECT_TRUE(limited.contains("<p class=\"a&quot;b\">после</p>"));
+}
+
+TEST(NestingLimit, TablesNestedTooDeepAreFlattenedIntoTheirCells) {
+  const QByteArray page = QByteArray("<table><tr><td>").repeated(20) + "середина";
+  const QByteArray limited = platform::html::limitNesting(page, {400, 5});
+  EXPECT_EQ(limited.count("<table>"), 5);
+  EXPECT_TRUE(limited.contains("середина"));
+}
+
+// Every table around a cell costs litehtml another pass over it: what stands deep
+// inside nested tables keeps less depth of its own.
+TEST(NestingLimit, DepthInsideNestedTablesShrinksWithTheTables) {
+  const QByteArray deepCell = QByteArray("<div>").repeated(150) + "в ячейке";
+  const QByteArray oneTable = "<table><tr><td>" + deepCell + "</td></tr></table>";
+  EXPECT_EQ(platform::html::limitNesting(oneTable), oneTable);
+  const QByteArray sixTables = QByteArray("<table><tr><td>").repeated(6) + deepCell;
+  const QByteArray limited = platform::html::limitNesting(sixTables);
+  EXPECT_EQ(limited.count("<table>"), 6);
+  EXPECT_LT(limited.count("<div>"), 150);
+  EXPECT_TRUE(limited.contains("в ячейке"));
+}
+
+}  // namespace
