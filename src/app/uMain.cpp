@@ -63,7 +63,16 @@ class TfrmMain::TBusy {
 public:
   explicit TBusy(TfrmMain& main) : main_(main) { ++main_.busy_; }
   ~TBusy() {
-    if (--main_.busy_ > 0 || !main_.closePending_) return;
+    if (--main_.busy_ > 0) return;
+    // What arrived meanwhile runs after this operation, in order, before the close.
+    const QStringList held = std::exchange(main_.heldCommands_, {});
+    for (const QString& command : held)
+      QTimer::singleShot(0, &main_, [main = &main_, command] {
+        RHelpAction action;
+        action.Command = command;
+        main->AppCommand(action);
+      });
+    if (!main_.closePending_) return;
     main_.closePending_ = false;
     QTimer::singleShot(0, &main_, &QWidget::close);
   }
@@ -135,6 +144,10 @@ void TfrmMain::CreateActions() {
 }
 
 void TfrmMain::AppCommand(RHelpAction& action) {
+  if (busy_ > 0) {
+    heldCommands_ << action.Command;
+    return;
+  }
   const TSkCommand command(action.Command);
   if (command.Count() == 0) return;
   const RCommand& first = command.Items.front();

@@ -5,8 +5,8 @@
 // a test, the marked report, the journal.
 //
 // Generation and checking keep the progress window painted by letting queued events
-// run; user input stays queued until the operation has ended, and closing the window
-// meanwhile is put off until then.
+// run; user input stays queued until the operation has ended, application commands
+// raised meanwhile are performed after it, and a close is put off until then.
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -110,4 +110,5 @@ private:
 
   int busy_ = 0;               // generation or check under way
   bool closePending_ = false;  // closing was asked for meanwhile
+  QStringList heldCommands_;   // application commands that arrived meanwhile
 };

@@ -1,6 +1,8 @@
 // The main window on the demo textbook: its screens, commands, keys, exam clock,
 // listening, reading and the journal rows its checks write.
+#include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
@@ -29,6 +31,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     platform::setProgramFolder(kDemo);
+    // As the program runs: without a journal its template is read from the current folder.
+    QDir::setCurrent(kDemo);
     platform::setUserHome(home.path());
     platform::RegistryKey::setStoreFolder(home.path());
     main = std::make_unique<TfrmMain>(QStringLiteral("/opt/launcher"));
@@ -36,6 +40,7 @@ protected:
   }
   void TearDown() override {
     main.reset();
+    QDir::setCurrent(startFolder);
     platform::setProgramFolder(QString());
     platform::setUserHome(QString());
     platform::RegistryKey::setStoreFolder(QString());
@@ -55,6 +60,7 @@ protected:
       if (control->type() == "radio") control->setChecked(control->attribute("need") == "1");
   }
 
+  const QString startFolder = QDir::currentPath();
   QTemporaryDir home;
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;
@@ -113,6 +119,85 @@ TEST_F(MainWindowTest, TheJournalScreenGetsTheJournalMenu) {
   EXPECT_EQ(Viewer().contextMenu(), nullptr);
 }
 
+TEST_F(MainWindowTest, StartsOnTheInstructionPageWithoutAMessage) {
+  EXPECT_TRUE(Viewer().currentFile().endsWith("instruction.htm"));
+  EXPECT_TRUE(dialogs->allMessages().isEmpty()) << dialogs->allMessages().join("; ").toStdString();
+}
+
+// Each row of the command table reaches its own operation and nothing else.
+TEST_F(MainWindowTest, EachApplicationCommandReachesItsOperation) {
+  struct Row {
+    const char* before;  // a command that sets the screen up first, or null
+    const char* command;
+    std::function<void()> expect;
+  };
+  const Row rows[] = {
+      {nullptr, "resize_form*640*480",
+       [&] {
+         EXPECT_TRUE(Viewer().currentFile().endsWith("instruction.htm"));
+         EXPECT_TRUE(dialogs->allMessages().isEmpty());
+       }},
+      {nullptr, "go_examen", [&] { EXPECT_TRUE(main->InTest); }},
+      {"go_examen", "act_instruction",
+       [&] {
+         EXPECT_FALSE(main->InTest);
+         EXPECT_TRUE(Shown("but_test_go"));
+       }},
+      {"go_examen", "goto*2",
+       [&] {
+         EXPECT_FALSE(main->InTest);
+         EXPECT_FALSE(Button("but_examen").Down());
+         EXPECT_TRUE(Viewer().currentFile().endsWith("instruction.htm"));
+       }},
+      {"go_examen", "goto*1",
+       [&] {
+         EXPECT_TRUE(main->InTest);
+         EXPECT_EQ(dialogs->texts(Kind::Message), QStringList{"goto"});
+       }},
+      {nullptr, "play*test\\volga.wav", [&] { EXPECT_EQ(modalForms.size(), 1); }},
+      {"go_examen", "clear_diary",
+       [&] {
+         EXPECT_FALSE(main->InTest);
+         EXPECT_TRUE(main->LoadedText.contains("Журнал результатов"));
+         EXPECT_TRUE(QFile::exists(JournalFile(main->Options.dir_journal)));
+       }},
+      {nullptr, "read*test\\read_volga.htm", [&] { EXPECT_EQ(modalForms, QStringList{"Текст для чтения"}); }},
+      {nullptr, "go_diary", [&] { EXPECT_TRUE(main->LoadedText.contains("Журнал результатов")); }},
+      {nullptr, "print", [&] { EXPECT_EQ(dialogs->texts(Kind::Print).size(), 1); }},
+      {"go_examen", "test_examen",
+       [&] {
+         EXPECT_FALSE(main->InTest);
+         EXPECT_TRUE(Shown("but_rep_test"));
+         EXPECT_TRUE(JournalText().contains("<tr align=\"center\">"));
+       }},
+      {nullptr, "test_rep", [&] { EXPECT_TRUE(main->InTest); }},
+      {"go_diary", "test_go", [&] { EXPECT_TRUE(Viewer().currentFile().endsWith("instruction.htm")); }},
+      {"go_examen", "show_test",
+       [&] {
+         EXPECT_FALSE(main->InTest);
+         EXPECT_TRUE(Shown("but_test_go"));
+       }},
+      {nullptr, "no_such_command*1",
+       [&] { EXPECT_EQ(dialogs->texts(Kind::Message), QStringList{"no_such_command"}); }},
+      {nullptr, "show_main",
+       [&] {
+         EXPECT_EQ(shell->calls.size(), 1u);
+         EXPECT_FALSE(main->isVisible());
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.command);
+    main = std::make_unique<TfrmMain>(QStringLiteral("/opt/launcher"));
+    main->show();
+    if (row.before) Command(row.before);
+    dialogs->shown.clear();
+    shell->calls.clear();
+    modalForms.clear();
+    Command(row.command);
+    row.expect();
+  }
+}
+
 TEST_F(MainWindowTest, GotoTwoIsShowTestAndOtherCommandsShowTheirName) {
   Command("go_examen");
   Command("goto*2");
@@ -166,11 +251,26 @@ TEST_F(MainWindowTest, ControlDigitsMakeAFixedVariantAndControlOFillsTheAnswers)
   EXPECT_TRUE(JournalText().contains("<td>7/6</td> <td>5</td>")) << JournalText().toStdString();
 }
 
-TEST_F(MainWindowTest, AVariantNoFileHasGivesAnEmptyTest) {
-  main->ActionVariantExecute(5);
+TEST_F(MainWindowTest, ControlFiveOnTheInstructionPageAsksForVariantFive) {
+  // The demo's files have variants 1 to 3 only: variant 5 gives a test without questions.
+  QApplication::setActiveWindow(main.get());
+  QTest::keyClick(main.get(), Qt::Key_5, Qt::ControlModifier);
   EXPECT_TRUE(main->InTest);
+  EXPECT_EQ(main->VariantNo, 5);
+  EXPECT_FALSE(main->VariantMode);
   EXPECT_TRUE(Viewer().formControls().empty());
   EXPECT_FALSE(main->LoadedText.contains("Часть"));
+}
+
+TEST_F(MainWindowTest, ControlOOutsideATestChangesNothing) {
+  Command("go_examen");
+  Command("test_examen");
+  const QString report = main->LoadedText;
+  QApplication::setActiveWindow(main.get());
+  QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(main->LoadedText, report);
+  EXPECT_FALSE(main->InTest);
+  EXPECT_TRUE(dialogs->allMessages().isEmpty());
 }
 
 TEST_F(MainWindowTest, TheReportMarksWrongAndEmptyAnswers) {
@@ -264,6 +364,22 @@ TEST_F(MainWindowTest, AReadingWindowShowsThePageAndWidensOnlyUpToTheScreen) {
   EXPECT_EQ(page.count("read_volga"), 1);
 }
 
+TEST_F(MainWindowTest, AReadingPageThatNeverFitsStopsWideningAtTheScreen) {
+  QTemporaryDir pages;
+  const QString wide = testing_support::writeFile(
+      pages, "wide.htm",
+      testing_support::cp1251Lines(
+          "<html><body><table width=\"6000\"><tr><td>Волга</td></tr></table></body></html>"));
+  int width = 0;
+  const TSkScopedModalRunner reader([&](TSkForm& form) {
+    width = form.width();
+    form.close();
+  });
+  main->ShowReading(wide);
+  EXPECT_GT(width, 560);
+  EXPECT_LE(width, main->screen()->availableGeometry().width());
+}
+
 TEST_F(MainWindowTest, PrintingWorksOnlyWherePrintModeAllowsIt) {
   Command("go_examen");
   Command("test_examen");
@@ -290,6 +406,34 @@ TEST_F(MainWindowTest, ClosingDuringAGenerationWaitsForItsEnd) {
   EXPECT_TRUE(main->InTest);
   QApplication::processEvents();
   EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingDuringACheckWaitsForTheJournalRow) {
+  Command("go_examen");
+  QTimer::singleShot(0, main.get(), &QWidget::close);
+  Command("test_examen");
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(JournalText().count("<tr align=\"center\">"), 1);
+  QApplication::processEvents();
+  EXPECT_FALSE(main->isVisible());
+}
+
+// A command raised while the operation lets events run is performed after it, and a
+// check asked for during a check finds nothing left to check.
+TEST_F(MainWindowTest, CommandsDuringAnOperationWaitForItsEnd) {
+  QTimer::singleShot(0, main.get(), [this] { Command("go_diary"); });
+  Command("go_examen");
+  EXPECT_TRUE(main->InTest);
+  EXPECT_TRUE(main->LoadedText.contains("Часть А"));
+  QApplication::processEvents();
+  EXPECT_TRUE(main->LoadedText.contains("Журнал результатов"));
+
+  Command("go_examen");
+  QTimer::singleShot(0, main.get(), [this] { Command("test_examen"); });
+  Command("test_examen");
+  QApplication::processEvents();
+  EXPECT_EQ(JournalText().count("<tr align=\"center\">"), 1);
+  EXPECT_TRUE(Shown("but_rep_test"));
 }
 
 TEST_F(MainWindowTest, TheWindowMovesUpOnlyAtItsFirstActivation) {
