@@ -222,4 +222,28 @@ TEST(HtmlFonts, AnUnknownListFallsBackToTheDefaultFont) {
             QStringLiteral("Liberation Sans"));
 }
 
+// The view paints bands that leave out what lies outside them: wherever it is
+// scrolled, it shows what the whole page drawn at once shows there.
+TEST(HtmlRender, AScrolledViewShowsWhatTheWholePageShowsThere) {
+  ShownViewer v(QSize(400, 300));
+  v.source->add(QStringLiteral("pic.png"), html_testing::pictureBytes(QSize(60, 40), Qt::blue));
+  QString page = QStringLiteral("<body style=\"margin:0\">");
+  for (int i = 0; i < 40; ++i) {
+    page += QStringLiteral(
+                "<p>Абзац %1 с <b>жирным</b> и <font color=red>красным</font> словом.</p>"
+                "<img src=\"pic.png\" align=\"right\">"
+                "<table border=1 bgcolor=#c0ffc0><tr><td>ячейка</td><td>%1</td></tr></table>"
+                "<ul><li>пункт</li></ul>")
+                .arg(i);
+  }
+  v.viewer->loadText(page + QStringLiteral("</body>"));
+  const QImage whole = v.viewer->renderImage(400).convertToFormat(QImage::Format_RGB32);
+  const int bottom = v.viewer->verticalRange().maximum - 300;
+  ASSERT_GT(bottom, 2000);
+  for (int y : {0, 137, 511, 512, 1300, bottom}) {
+    v.viewer->setVerticalPosition(y);
+    EXPECT_EQ(v.shot(), whole.copy(0, y, 400, 300)) << "scrolled to " << y;
+  }
+}
+
 }  // namespace
