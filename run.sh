@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds Тамирон with the demo textbook packed into build/bin/interface.dat and lists it.
+# Builds Тамирон with the demo textbook packed into build/bin/interface.dat and starts
+# the shell on it. Without a display the shell runs under Xvfb, writes a picture of
+# its main window to build/screenshot.png and ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -7,4 +9,12 @@ ensure_packages
 
 cmake -S . -B build -G Ninja
 cmake --build build
-./build/bin/tamiron-pack list build/bin/interface.dat
+book=build/bin  # interface.dat and the files read from disk lie beside the program
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec build/bin/tamiron --dir "$book" "$@"
+fi
+screenshot=build/screenshot.png
+rm -f "$screenshot"
+xvfb-run -a -s "-screen 0 1280x800x24" build/bin/tamiron --dir "$book" --screenshot "$screenshot"
+echo "No display: the main window's picture is in $screenshot"

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +14,7 @@
 
 #include "app/uMain.h"
 #include "app/uObjectDump.h"
+#include "app/uStart.h"
 #include "controls/skHTML.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
@@ -58,8 +61,8 @@ QString PageSource(const TfrmMain& main, platform::HtmlViewer& viewer) {
 
 class TScriptRunner {
 public:
-  TScriptRunner(TfrmMain& main, platform::RecordingDialogs& dialogs, QIODevice& out)
-      : main_(main), dialogs_(dialogs), out_(out) {
+  TScriptRunner(TfrmMain& main, platform::RecordingDialogs& dialogs, QIODevice& out, const QDir& startFolder)
+      : main_(main), dialogs_(dialogs), out_(out), startFolder_(startFolder) {
     // Commands that reach the application are listed, then performed as usual.
     TSkStract::THostAction perform = main_.MainEngine->OnHostAction;
     main_.MainEngine->OnHostAction = [this, perform](void* host, RHelpAction& action) {
@@ -161,12 +164,14 @@ private:
   }
 
   void Screenshot(const QString& file) {
-    if (!main_.grab().save(file)) throw TStepError{QStringLiteral("cannot write ") + file};
+    if (!main_.grab().save(startFolder_.absoluteFilePath(file)))
+      throw TStepError{QStringLiteral("cannot write ") + file};
   }
 
   TfrmMain& main_;
   platform::RecordingDialogs& dialogs_;
   QIODevice& out_;
+  const QDir startFolder_;
   QStringList host_;
   size_t messagesShown_ = 0;
 };
@@ -209,10 +214,17 @@ int RunScript(const TScriptOptions& options, QIODevice& out, QIODevice& err) {
     return 2;
   }
   const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-  if (!options.Dir.isEmpty()) platform::setProgramFolder(options.Dir);
   if (!options.Home.isEmpty()) {
-    platform::setUserHome(options.Home);
-    platform::RegistryKey::setStoreFolder(options.Home);
+    const QString home = QFileInfo(options.Home).absoluteFilePath();
+    platform::setUserHome(home);
+    platform::RegistryKey::setStoreFolder(home);
+  }
+  // File names in the steps are taken from where the script was started.
+  const QDir startFolder = QDir::current();
+  QString error;
+  if (!EnterTextbookFolder(options.Dir, error)) {
+    err.write(QStringLiteral("tamiron: %1\n").arg(error).toUtf8());
+    return 2;
   }
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;
@@ -222,7 +234,7 @@ int RunScript(const TScriptOptions& options, QIODevice& out, QIODevice& err) {
   {
     TfrmMain main;
     main.show();
-    TScriptRunner runner(main, *dialogs, out);
+    TScriptRunner runner(main, *dialogs, out, startFolder);
     for (qsizetype n = 0; n < lines.size() && result == 0; ++n) {
       const QString line = lines[n].trimmed();
       if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
@@ -237,5 +249,6 @@ int RunScript(const TScriptOptions& options, QIODevice& out, QIODevice& err) {
     }
     out.waitForBytesWritten(-1);
   }
+  QDir::setCurrent(startFolder.path());
   return result;
 }

@@ -65,11 +65,14 @@ bool EnterTextbookFolder(const QString& dir, QString& error) {
 
 int RunTextbook(const TStartOptions& options) {
   QString error;
+  // Named from where the program was started, before the textbook's folder is entered.
+  const QString screenshot =
+      options.Screenshot.isEmpty() ? QString() : QFileInfo(options.Screenshot).absoluteFilePath();
   if (!EnterTextbookFolder(options.Dir, error)) {
     std::fprintf(stderr, "tamiron: %s\n", qPrintable(error));
     return 2;
   }
-  if (options.Screenshot.isEmpty()) {
+  if (screenshot.isEmpty()) {
     TfrmMain main(options.ReturnProgram);
     main.show();
     return QApplication::exec();
@@ -80,8 +83,8 @@ int RunTextbook(const TStartOptions& options) {
   main.show();
   int result = 0;
   QTimer::singleShot(kScreenshotDelayMs, &main, [&] {
-    if (!main.grab().save(options.Screenshot)) {
-      std::fprintf(stderr, "tamiron: cannot write %s\n", qPrintable(options.Screenshot));
+    if (!main.grab().save(screenshot)) {
+      std::fprintf(stderr, "tamiron: cannot write %s\n", qPrintable(screenshot));
       result = 1;
     }
     QApplication::quit();
