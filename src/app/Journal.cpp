@@ -100,9 +100,14 @@ QString JournalRow(int correct, int total, const QString& grade, const QDate& da
                    const QString& timeTaken) {
   return FormatText(
              QStringLiteral("<tr align=\"center\"> <td>%d/%d</td> <td>%s</td> <td>%s</td> <td>%s</td> </tr>"),
-             {QString::number(correct), QString::number(total), grade,
-              QLocale().toString(date, QLocale::ShortFormat), timeTaken}) +
+             {QString::number(correct), QString::number(total), grade, JournalDate(date), timeTaken}) +
          kLineEnd + kInsertMark;
+}
+
+// The short date of a Russian system, whatever the machine's own locale: the pupil
+// reads the journal in Russian.
+QString JournalDate(const QDate& date) {
+  return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QLocale::ShortFormat);
 }
 
 bool AddJournalRow(const QString& dirJournal, const QString& row) {

@@ -15,6 +15,8 @@ QString JournalDir(const QString& dirJournal);
 QString JournalFile(const QString& dirJournal);
 bool JournalExists(const QString& dirJournal);
 
+// A date as the journal shows it: the Russian short form, 17.05.2024.
+QString JournalDate(const QDate& date);
 // One row of results, followed by the marker for the next one.
 QString JournalRow(int correct, int total, const QString& grade, const QDate& date, const QString& timeTaken);
 

@@ -14,7 +14,7 @@ using testing_support::cp1251Lines;
 using testing_support::writeFile;
 
 class JournalTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     platform::setUserHome(home.path());
     platform::setProgramFolder(book.path());
@@ -46,12 +46,10 @@ TEST_F(JournalTest, RowsStandInTheOrderOfTheChecksBeforeTheMarker) {
   ASSERT_TRUE(AddJournalRow(dirJournal, JournalRow(3, 5, "4", QDate(2024, 5, 17), "00:01:30")));
   ASSERT_TRUE(AddJournalRow(dirJournal, JournalRow(5, 5, "5", QDate(2024, 5, 18), "00:20:00")));
   const QString text = JournalText();
-  const QString first = "<tr align=\"center\"> <td>3/5</td> <td>4</td> <td>" +
-                        QLocale().toString(QDate(2024, 5, 17), QLocale::ShortFormat) +
-                        "</td> <td>00:01:30</td> </tr>";
-  const QString second = "<tr align=\"center\"> <td>5/5</td> <td>5</td> <td>" +
-                         QLocale().toString(QDate(2024, 5, 18), QLocale::ShortFormat) +
-                         "</td> <td>00:20:00</td> </tr>";
+  const QString first =
+      "<tr align=\"center\"> <td>3/5</td> <td>4</td> <td>17.05.2024</td> <td>00:01:30</td> </tr>";
+  const QString second =
+      "<tr align=\"center\"> <td>5/5</td> <td>5</td> <td>18.05.2024</td> <td>00:20:00</td> </tr>";
   EXPECT_EQ(text.toStdString(), ("<html><body><h1>Журнал</h1>\r\n<table>\r\n" + first + "\r\n" + second +
                                  "\r\n<insert>\r\n</table></body></html>\r\n")
                                     .toStdString());
