@@ -246,4 +246,26 @@ TEST(HtmlRender, AScrolledViewShowsWhatTheWholePageShowsThere) {
   }
 }
 
+// The number of an ordered item stands on the same baseline as the item's text, also
+// when the line is much taller than the font.
+TEST(HtmlRender, ListNumbersSitOnTheLineOfTheirItem) {
+  ShownViewer v;
+  v.viewer->loadText(
+      QStringLiteral("<body style=\"margin:0;font-size:20px;line-height:3\"><ol "
+                     "style=\"margin:0\"><li>ЖЖЖ</li></ol></body>"));
+  const QImage shot = v.shot();
+  const auto lowestInk = [&](int left, int right) {
+    int lowest = -1;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = left; x < right; ++x)
+        if (pixel(shot, x, y).lightness() < 128) lowest = y;
+    return lowest;
+  };
+  const int number = lowestInk(0, 38);
+  const int text = lowestInk(40, 200);
+  ASSERT_GE(number, 0);
+  ASSERT_GE(text, 0);
+  EXPECT_NEAR(number, text, 1);
+}
+
 }  // namespace

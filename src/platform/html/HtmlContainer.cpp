@@ -180,7 +180,10 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const tchar_t* text, liteh
   const HtmlFont& f = font(hFont);
   painter->setFont(f.font);
   painter->setPen(toQColor(color));
-  painter->drawText(QPoint(pos.x, pos.y + f.metrics.ascent()), fromLite(text));
+  // A word's box is as tall as its font; a list number's is as tall as the line, and
+  // its baseline sits half the leading down, as the line's text does.
+  const int leading = std::max(0, (pos.height - f.metrics.height()) / 2);
+  painter->drawText(QPoint(pos.x, pos.y + leading + f.metrics.ascent()), fromLite(text));
 }
 
 int HtmlContainer::pt_to_px(int pt) const {
