@@ -101,10 +101,13 @@ private:
     const QKeySequence sequence(shortcut, QKeySequence::PortableText);
     if (sequence.isEmpty()) throw TStepError{QStringLiteral("not a shortcut: ") + shortcut};
     const QKeyCombination key = sequence[0];
+    if (key.key() == Qt::Key_unknown || key.key() == 0 || QKeySequence(key.key()).toString().isEmpty())
+      throw TStepError{QStringLiteral("not a shortcut: ") + shortcut};
     // A key press on the main window: it has the keyboard, whichever window the
-    // offscreen platform activated last.
+    // offscreen platform activated last. No text goes with it: not every key has one.
     QApplication::setActiveWindow(&main_);
-    QTest::keyClick(&main_, key.key(), key.keyboardModifiers());
+    QTest::sendKeyEvent(QTest::Press, &main_, key.key(), QString(), key.keyboardModifiers());
+    QTest::sendKeyEvent(QTest::Release, &main_, key.key(), QString(), key.keyboardModifiers());
   }
 
   void Click(const QString& name) {

@@ -436,6 +436,19 @@ TEST_F(MainWindowTest, CommandsDuringAnOperationWaitForItsEnd) {
   EXPECT_TRUE(Shown("but_rep_test"));
 }
 
+TEST_F(MainWindowTest, TheProgressWindowIsShownWhileGeneratingAndChecking) {
+  QList<bool> shownMeanwhile;
+  const auto look = [&] { shownMeanwhile << main->ProgressWindow->isVisible(); };
+  EXPECT_FALSE(main->ProgressWindow->isVisible());
+  QTimer::singleShot(0, main.get(), look);
+  Command("go_examen");
+  EXPECT_FALSE(main->ProgressWindow->isVisible());
+  QTimer::singleShot(0, main.get(), look);
+  Command("test_examen");
+  EXPECT_FALSE(main->ProgressWindow->isVisible());
+  EXPECT_EQ(shownMeanwhile, (QList<bool>{true, true}));
+}
+
 TEST_F(MainWindowTest, TheWindowMovesUpOnlyAtItsFirstActivation) {
   TfrmMain other;
   other.move(100, 200);

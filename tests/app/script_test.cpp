@@ -1,5 +1,6 @@
 // tamiron --script on the demo textbook: steps, dumps and the journal they leave.
 #include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -101,6 +102,54 @@ TEST(Script, TakesTheDemoTestRightAndFindsItInTheJournal) {
   EXPECT_TRUE(journal["html"]["source"].toString().contains("<td>6/6</td> <td>5</td>"))
       << journal["html"]["source"].toString().toStdString();
   EXPECT_TRUE(journal["html"]["source"].toString().contains("<insert>"));
+}
+
+TEST(Script, AnswersTicksAndScreenshotsGoIntoTheReportAndTheJournal) {
+  QTemporaryDir home;
+  const QString shot = home.filePath("report.png");
+  const QString steps =
+      testing_support::writeFile(home, "steps.txt",
+                                 ("key Ctrl+1\nkey Ctrl+O\nanswer sel_lake Ладожское\ntick 90\n"
+                                  "click but_test_examen\nscreenshot " +
+                                  shot + "\ndump\nclick but_diary\ndump\n")
+                                     .toUtf8());
+  const TRun run = RunSteps(steps, home.path());
+  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  ASSERT_EQ(run.dumps.size(), 2);
+  const QString report = run.dumps[0]["html"]["source"].toString();
+  EXPECT_TRUE(report.contains("false.gif\" width=\"18\" height=\"18\"> Ладожское<br>"))
+      << report.toStdString();
+  EXPECT_TRUE(run.dumps[1]["html"]["source"].toString().contains("<td>00:01:30</td>"));
+  EXPECT_FALSE(QImage(shot).isNull());
+}
+
+TEST(Script, AStepThatCannotBePerformedEndsTheRunWithItsLine) {
+  struct Case {
+    const char* steps;
+    int result;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"dump\nfly away\ndump\n", 1, ":2: unknown step fly"},
+      {"click but_test_examen\n", 1, ":1: but_test_examen is not visible"},
+      {"click no_such_button\n", 1, ":1: no control no_such_button"},
+      {"run go_examen\nanswer 999 1\n", 1, ":2: the page has no form control with the id 999"},
+      {"tick many\n", 1, ":1: not a number of ticks: many"},
+      {"key Ctrl+\n", 1, ":1: not a shortcut"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    QTemporaryDir home;
+    const QString steps = testing_support::writeFile(home, "steps.txt", c.steps);
+    const TRun run = RunSteps(steps, home.path());
+    EXPECT_EQ(run.result, c.result);
+    EXPECT_TRUE(run.errors.contains(c.reason)) << run.errors.toStdString();
+    EXPECT_LE(run.dumps.size(), 1);
+  }
+  QTemporaryDir home;
+  const TRun missing = RunSteps(home.filePath("none.txt"), home.path());
+  EXPECT_EQ(missing.result, 2);
+  EXPECT_TRUE(missing.errors.contains("none.txt"));
 }
 
 }  // namespace
