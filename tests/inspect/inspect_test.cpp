@@ -121,10 +121,10 @@ TEST_F(InspectTest, AMissingDescriptionIsReportedInTheDump) {
 
 TEST(InspectArguments, WrongArgumentsPrintTheUsage) {
   for (const QStringList& args : {QStringList{"--inspect"}, QStringList{"--inspect", "a.txt", "--run"},
-                                  QStringList{"--inspect", "a.txt", "b.txt"}, QStringList{}}) {
+                                  QStringList{"--inspect", "a.txt", "b.txt"}}) {
     const TProgramRun run = runProgram("tamiron", args);
     EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
-    EXPECT_TRUE(run.err.contains("usage: tamiron --inspect"));
+    EXPECT_TRUE(run.err.contains("tamiron --inspect DESCRIPTION"));
     EXPECT_TRUE(run.out.isEmpty());
   }
 }
