@@ -161,6 +161,8 @@ int TTestGenerator::NumberOf(QChar kind) {
 
 void TTestGenerator::GenerateTest(int variantNo, const std::function<void()>& step) {
   countA_ = countB_ = countC_ = 0;
+  questionCount_ = 0;
+  variantNo_ = variantNo;
   FieldIds.clear();
   FieldAnswers.clear();
   TestPage.Clear();
@@ -229,6 +231,7 @@ void TTestGenerator::AddEntry(int entry, int variantNo, const std::function<void
     FillQuestion(chosen.at(q), t, r, entry);
     TestPage.Add(t);
     ReportPage.Add(r);
+    ++questionCount_;
     step();
   }
 }

@@ -25,7 +25,7 @@ bool DrawQuestion(const QDomElement& group, QList<QDomElement>& chosen);
 QChar KindOfFile(const QString& fileName);
 
 class TTestGenerator {
- public:
+public:
   TTestGenerator(const TOptions& options, const TArrayInt& tests);
 
   // Builds both pages from every test entry. `variantNo` 1..9 takes that variant of
@@ -43,7 +43,11 @@ class TTestGenerator {
   int CountB = 0;
   int AnswerCounter = 0;  // the last id given in this test
 
- private:
+  // How many questions the journal counts for the last test: the configured number
+  // for a drawn test; a fixed variant ignores that number, so its own questions.
+  int JournalTotal() const { return variantNo_ > 0 ? questionCount_ : tests_.Sum(); }
+
+private:
   struct TTemplateNames {
     QString title, body, rep_title, rep_body;
   };
@@ -56,4 +60,6 @@ class TTestGenerator {
   const TOptions& options_;
   const TArrayInt& tests_;
   int countA_ = 0, countB_ = 0, countC_ = 0;
+  int questionCount_ = 0;
+  int variantNo_ = 0;
 };

@@ -315,7 +315,8 @@ void TfrmMain::CheckAnswers() {
   }
   const QString grade = TestGrade(result.RightA, Test.CountA, result.RightB, Test.CountB);
   const QString taken = FormatSeconds(ExamMinutes * 60 - SecondsLeft);
-  AddJournalRow(Options.dir_journal, JournalRow(Correct, Tests.Sum(), grade, QDate::currentDate(), taken));
+  AddJournalRow(Options.dir_journal,
+                JournalRow(Correct, Test.JournalTotal(), grade, QDate::currentDate(), taken));
 
   SetPrintMode(0);
   ProgressWindow->hide();

@@ -51,7 +51,7 @@ QStringList IdsOf(const QString& page) {
 }
 
 class GenerationTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     platform::setProgramFolder(testing_support::dataPath(QStringLiteral("app/textbook")));
     options.dir_test = QStringLiteral("test\\");
@@ -222,6 +222,15 @@ TEST_F(GenerationTest, QuestionsOfOneKindAreNumberedAcrossEntries) {
     EXPECT_TRUE(testPage.contains(numbered)) << numbered;
   EXPECT_EQ(generator.CountA, 4);
   EXPECT_EQ(generator.CountB, 1);
+  // A fixed variant counts its own questions, whatever the configured numbers say.
+  EXPECT_EQ(generator.JournalTotal(), 6);
+}
+
+TEST_F(GenerationTest, ADrawnTestCountsTheConfiguredNumberOfQuestions) {
+  AddEntry("testa.xml", ListData(Group("g", {Question("P", {"x"}), Question("R", {"x"})})), 2);
+  AddEntry("testb.xml", ListData(Group("g", {Question("S", {"x"})})), 3);
+  Generate();
+  EXPECT_EQ(generator.JournalTotal(), 5);
 }
 
 TEST_F(GenerationTest, AVariantTheFileLacksGivesNothingOfThatFile) {

@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, ControlDigitsMakeAFixedVariantAndControlOFillsTheAnswers)
   QApplication::setActiveWindow(main.get());
   QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
   Command("test_examen");
-  EXPECT_TRUE(JournalText().contains("<td>7/6</td> <td>5</td>")) << JournalText().toStdString();
+  EXPECT_TRUE(JournalText().contains("<td>7/7</td> <td>5</td>")) << JournalText().toStdString();
 }
 
 TEST_F(MainWindowTest, ControlFiveOnTheInstructionPageAsksForVariantFive) {
@@ -290,8 +290,9 @@ TEST_F(MainWindowTest, TheReportMarksWrongAndEmptyAnswers) {
   // The planets were left empty: the default text, marked wrong, then the right answer.
   EXPECT_TRUE(report.contains("false.gif\" width=\"18\" height=\"18\"> (нет ответа)"));
   EXPECT_TRUE(report.contains("> Юпитер,Сатурн,Уран,Нептун"));
-  // Four radio buttons and one typed answer right, the drop-down and one typed answer wrong.
-  EXPECT_TRUE(JournalText().contains("<td>5/6</td>")) << JournalText().toStdString();
+  // Four radio buttons and one typed answer right, the drop-down and one typed answer
+  // wrong, out of the seven questions of variant 1.
+  EXPECT_TRUE(JournalText().contains("<td>5/7</td>")) << JournalText().toStdString();
 }
 
 TEST_F(MainWindowTest, TheClockCountsDownAndChecksWhenTimeRunsOut) {
