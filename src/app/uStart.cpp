@@ -8,6 +8,7 @@
 
 #include "app/uMain.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFiles.h"
 #include "platform/Environment.h"
 #include "resources/uPack.h"
 
@@ -15,6 +16,22 @@ namespace {
 
 // Long enough for the pictures of the first page and the window manager's placement.
 constexpr int kScreenshotDelayMs = 1500;
+
+// A folder without the archive and without the main window's description would only
+// give a cascade of missing-file boxes: one message says what is wrong instead.
+bool HoldsTextbook() {
+  if (platform::fileExistsOnDisk(AppDir() + QStringLiteral("interface.dat")) ||
+      platform::fileExistsOnDisk(AppDir() + QStringLiteral("struct_main.txt")))
+    return true;
+  platform::dialogs().error(QStringLiteral("В папке %1 нет учебника: не найден файл interface.dat.")
+                                .arg(QDir::toNativeSeparators(QDir(AppDir()).absolutePath())));
+  return false;
+}
+
+void PrintMessages(const platform::RecordingDialogs& dialogs) {
+  for (const QString& text : dialogs.allMessages())
+    std::fprintf(stderr, "tamiron: %s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), " ")));
+}
 
 }  // namespace
 
@@ -73,12 +90,17 @@ int RunTextbook(const TStartOptions& options) {
     return 2;
   }
   if (screenshot.isEmpty()) {
+    if (!HoldsTextbook()) return 1;
     TfrmMain main(options.ReturnProgram);
     main.show();
     return QApplication::exec();
   }
   // Nobody is there to answer a message: it goes to the error output instead.
   platform::ScopedRecordingDialogs dialogs;
+  if (!HoldsTextbook()) {
+    PrintMessages(*dialogs);
+    return 1;
+  }
   TfrmMain main(options.ReturnProgram);
   main.show();
   int result = 0;
@@ -90,7 +112,6 @@ int RunTextbook(const TStartOptions& options) {
     QApplication::quit();
   });
   QApplication::exec();
-  for (const QString& text : dialogs->allMessages())
-    std::fprintf(stderr, "tamiron: %s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), " ")));
+  PrintMessages(*dialogs);
   return result;
 }

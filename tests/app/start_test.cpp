@@ -90,9 +90,18 @@ TEST(Program, AnswersHelpVersionAndBadArguments) {
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_TRUE(bad.errors.contains("unknown option --bogus"));
   EXPECT_TRUE(bad.errors.contains("usage:"));
-  const TProgramRun noBook = RunProgram({"--dir", "/nonexistent/book"});
-  EXPECT_EQ(noBook.exitCode, 2);
-  EXPECT_TRUE(noBook.errors.contains("/nonexistent/book"));
+  const TProgramRun noFolder = RunProgram({"--dir", "/nonexistent/book"});
+  EXPECT_EQ(noFolder.exitCode, 2);
+  EXPECT_TRUE(noFolder.errors.contains("/nonexistent/book"));
+}
+
+TEST(Program, AFolderWithoutATextbookGetsOneMessage) {
+  QTemporaryDir empty, out;
+  const TProgramRun run = RunProgram({"--dir", empty.path(), "--screenshot", out.filePath("main.png")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.errors.count("tamiron: "), 1) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(QString::fromUtf8("нет учебника"))) << run.errors.toStdString();
+  EXPECT_FALSE(QFile::exists(out.filePath("main.png")));
 }
 
 // The packed demo, its test taken right through a script, and the row in the journal.
