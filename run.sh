@@ -7,8 +7,9 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages
 
-cmake -S . -B build -G Ninja
-cmake --build build
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# Only the shell and the packed demo: the tests are ./test.sh's business.
+cmake --build build --target tamiron demo_pack demo_disk_files
 book=build/bin  # interface.dat and the files read from disk lie beside the program
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
