@@ -58,7 +58,8 @@ uint8_t nearest(const std::vector<QRgb>& palette, QRgb c, std::map<QRgb, uint8_t
   if (found != cache.end()) return found->second;
   int best = 0, bestD = INT32_MAX;
   for (int i = 0; i < 255; ++i) {
-    const int dr = qRed(palette[i]) - qRed(c), dg = qGreen(palette[i]) - qGreen(c), db = qBlue(palette[i]) - qBlue(c);
+    const int dr = qRed(palette[i]) - qRed(c), dg = qGreen(palette[i]) - qGreen(c),
+              db = qBlue(palette[i]) - qBlue(c);
     const int d = dr * dr * 3 + dg * dg * 4 + db * db * 2;
     if (d < bestD) bestD = d, best = i;
   }
@@ -173,7 +174,9 @@ QFont font(int px, bool bold = false, const char* family = "DejaVu Sans") {
   return f;
 }
 
-void savePng(const QImage& img, const QString& name) { img.save(out + "/" + name, "PNG"); }
+void savePng(const QImage& img, const QString& name) {
+  img.save(out + "/" + name, "PNG");
+}
 
 // Pixels that are almost white in an icon drawn on white become transparent.
 QImage keyOutWhite(QImage img) {
@@ -233,9 +236,9 @@ void drawGlobe(QPainter& p, QPointF c, double r, double turn, bool grid = true) 
   struct Blob {
     double lon, lat, size;
   };
-  static const Blob land[] = {{20, 50, 26}, {60, 55, 30}, {100, 50, 28}, {90, 25, 18}, {20, 5, 22},  {25, -20, 16},
-                              {-100, 45, 26}, {-80, 20, 12}, {-60, -15, 20}, {-65, -35, 12}, {135, -25, 16}, {40, 65, 14},
-                              {-40, 72, 12}, {110, 65, 20}, {75, 20, 12}};
+  static const Blob land[] = {{20, 50, 26},   {60, 55, 30},   {100, 50, 28}, {90, 25, 18},   {20, 5, 22},
+                              {25, -20, 16},  {-100, 45, 26}, {-80, 20, 12}, {-60, -15, 20}, {-65, -35, 12},
+                              {135, -25, 16}, {40, 65, 14},   {-40, 72, 12}, {110, 65, 20},  {75, 20, 12}};
   p.save();
   QPainterPath clip;
   clip.addEllipse(c, r, r);
@@ -332,10 +335,11 @@ void solarSystem() {
     double x, r;
     QColor color;
   };
-  const Planet planets[] = {{"Меркурий", 110, 4, QColor(170, 160, 150)}, {"Венера", 150, 7, QColor(230, 200, 140)},
-                            {"Земля", 195, 7.5, QColor(70, 140, 220)},  {"Марс", 238, 5.5, QColor(210, 100, 60)},
-                            {"Юпитер", 300, 20, QColor(215, 180, 140)}, {"Сатурн", 370, 16, QColor(225, 205, 150)},
-                            {"Уран", 428, 11, QColor(150, 215, 225)},    {"Нептун", 482, 11, QColor(80, 120, 220)}};
+  const Planet planets[] = {
+      {"Меркурий", 110, 4, QColor(170, 160, 150)}, {"Венера", 150, 7, QColor(230, 200, 140)},
+      {"Земля", 195, 7.5, QColor(70, 140, 220)},   {"Марс", 238, 5.5, QColor(210, 100, 60)},
+      {"Юпитер", 300, 20, QColor(215, 180, 140)},  {"Сатурн", 370, 16, QColor(225, 205, 150)},
+      {"Уран", 428, 11, QColor(150, 215, 225)},    {"Нептун", 482, 11, QColor(80, 120, 220)}};
   p.setFont(font(11));
   for (const Planet& pl : planets) {
     p.setPen(QPen(QColor(255, 255, 255, 40), 1));
@@ -375,7 +379,8 @@ void compassRose() {
   for (int a = 0; a < 360; a += 10) {
     const double t = qDegreesToRadians(double(a));
     const double inner = a % 90 == 0 ? 84 : (a % 30 == 0 ? 90 : 94);
-    p.drawLine(c + QPointF(std::sin(t) * inner, -std::cos(t) * inner), c + QPointF(std::sin(t) * 100, -std::cos(t) * 100));
+    p.drawLine(c + QPointF(std::sin(t) * inner, -std::cos(t) * inner),
+               c + QPointF(std::sin(t) * 100, -std::cos(t) * 100));
   }
   for (int a = 0; a < 360; a += 45) {
     const double t = qDegreesToRadians(double(a));
@@ -460,51 +465,91 @@ void planOfArea() {
 
 void riverBasin() {
   QImage img = canvas(420, 260, QColor(238, 244, 230));
+  // The lines are drawn apart as well, so that no label is set across one.
+  QImage lines(img.size(), QImage::Format_ARGB32);
+  lines.fill(Qt::transparent);
+  const auto draw = [&](const std::function<void(QPainter&)>& paint) {
+    for (QImage* target : {&img, &lines}) {
+      QPainter p(target);
+      p.setRenderHint(QPainter::Antialiasing);
+      paint(p);
+    }
+  };
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath basin;
+    basin.moveTo(20, 60);
+    basin.cubicTo(120, 0, 300, 10, 360, 80);
+    basin.cubicTo(410, 140, 360, 230, 280, 240);
+    basin.cubicTo(160, 250, 40, 200, 20, 60);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(225, 238, 210));
+    p.drawPath(basin);
+    // Sea and lake.
+    p.setBrush(QColor(110, 170, 230));
+    p.drawEllipse(QPointF(410, 250), 50, 30);
+    p.drawEllipse(QPointF(300, 60), 22, 12);
+  }
+  draw([](QPainter& p) {
+    // Watershed.
+    QPainterPath basin;
+    basin.moveTo(20, 60);
+    basin.cubicTo(120, 0, 300, 10, 360, 80);
+    basin.cubicTo(410, 140, 360, 230, 280, 240);
+    basin.cubicTo(160, 250, 40, 200, 20, 60);
+    p.setPen(QPen(QColor(160, 110, 60), 1.5, Qt::DashDotLine));
+    p.drawPath(basin);
+    // Main river from the source to the sea.
+    QPainterPath main;
+    main.moveTo(60, 70);
+    main.cubicTo(120, 120, 180, 80, 230, 140);
+    main.cubicTo(270, 190, 320, 190, 380, 230);
+    p.setPen(QPen(QColor(40, 110, 200), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(main);
+    // Tributaries: two from the north (the left bank, looking downstream), one from the south.
+    p.setPen(QPen(QColor(70, 140, 220), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(150, 30), QPointF(185, 100));
+    QPainterPath right;
+    right.moveTo(110, 210);
+    right.cubicTo(170, 200, 200, 180, 238, 150);
+    p.drawPath(right);
+    p.drawLine(QPointF(320, 60), QPointF(290, 180));
+  });
+  struct Label {
+    QPointF at;  // the left end of the text's baseline
+    const char* text;
+    QColor ink;
+    QFont font;
+  };
+  const QColor ink(30, 40, 60), border(140, 90, 40), river(20, 80, 170);
+  const Label labels[] = {
+      {{32, 96}, "исток", ink, font(11)},         {{372, 208}, "устье", ink, font(11)},
+      {{194, 84}, "левый приток", ink, font(11)}, {{100, 168}, "правый приток", ink, font(11)},
+      {{234, 50}, "озеро", ink, font(11)},        {{372, 250}, "море", ink, font(11)},
+      {{6, 252}, "водораздел", border, font(11)}, {{92, 126}, "главная река", river, font(12, true)},
+  };
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  // Watershed.
-  QPainterPath basin;
-  basin.moveTo(20, 60);
-  basin.cubicTo(120, 0, 300, 10, 360, 80);
-  basin.cubicTo(410, 140, 360, 230, 280, 240);
-  basin.cubicTo(160, 250, 40, 200, 20, 60);
-  p.setPen(QPen(QColor(160, 110, 60), 1.5, Qt::DashDotLine));
-  p.setBrush(QColor(225, 238, 210));
-  p.drawPath(basin);
-  // Main river from the source to the sea.
-  QPainterPath main;
-  main.moveTo(60, 70);
-  main.cubicTo(120, 120, 180, 80, 230, 140);
-  main.cubicTo(270, 190, 320, 190, 380, 230);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(40, 110, 200), 5, Qt::SolidLine, Qt::RoundCap));
-  p.drawPath(main);
-  p.setPen(QPen(QColor(70, 140, 220), 2.5, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(150, 30), QPointF(185, 100));
-  QPainterPath left;
-  left.moveTo(110, 210);
-  left.cubicTo(170, 200, 200, 180, 238, 150);
-  p.drawPath(left);
-  p.drawLine(QPointF(320, 60), QPointF(290, 180));
-  // Sea.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(110, 170, 230));
-  p.drawEllipse(QPointF(410, 250), 50, 30);
-  // Lake.
-  p.drawEllipse(QPointF(300, 60), 22, 12);
-  p.setFont(font(11));
-  p.setPen(QColor(30, 40, 60));
-  p.drawText(QRectF(30, 48, 100, 16), "исток");
-  p.drawText(QRectF(330, 200, 80, 16), "устье");
-  p.drawText(QRectF(150, 14, 120, 16), "правый приток");
-  p.drawText(QRectF(60, 214, 120, 16), "левый приток");
-  p.drawText(QRectF(240, 34, 80, 16), "озеро");
-  p.drawText(QRectF(360, 235, 60, 16), "море");
-  p.setPen(QColor(140, 90, 40));
-  p.drawText(QRectF(150, 232, 200, 16), "водораздел");
-  p.setFont(font(12, true));
-  p.setPen(QColor(20, 80, 170));
-  p.drawText(QRectF(190, 150, 160, 18), "главная река");
+  std::vector<QRect> taken;
+  for (const Label& label : labels) {
+    const QString text = QString::fromUtf8(label.text);
+    const QRect box =
+        QFontMetrics(label.font).boundingRect(text).translated(label.at.toPoint()).adjusted(-2, -2, 2, 2);
+    for (const QRect& other : taken)
+      if (other.intersects(box)) qWarning("river.png: \"%s\" lies on another label", label.text);
+    taken.push_back(box);
+    for (int y = std::max(0, box.top()); y <= std::min(lines.height() - 1, box.bottom()); ++y)
+      for (int x = std::max(0, box.left()); x <= std::min(lines.width() - 1, box.right()); ++x)
+        if (qAlpha(lines.pixel(x, y)) > 40) {
+          qWarning("river.png: \"%s\" lies on a line at %d,%d", label.text, x, y);
+          y = box.bottom();
+          break;
+        }
+    p.setFont(label.font);
+    p.setPen(label.ink);
+    p.drawText(label.at, text);
+  }
   p.end();
   savePng(img, "river.png");
 }
@@ -519,7 +564,8 @@ void climateChart() {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF area(50, 30, 340, 190);
   p.setPen(QPen(QColor(210, 215, 225), 1));
-  for (int i = 0; i <= 5; ++i) p.drawLine(QPointF(area.left(), area.top() + i * 38), QPointF(area.right(), area.top() + i * 38));
+  for (int i = 0; i <= 5; ++i)
+    p.drawLine(QPointF(area.left(), area.top() + i * 38), QPointF(area.right(), area.top() + i * 38));
   const double barW = area.width() / 12;
   for (int m = 0; m < 12; ++m) {
     const double h = rain[m] / 100.0 * area.height();
@@ -543,10 +589,13 @@ void climateChart() {
   p.drawLine(QPointF(area.left(), ty(0)), QPointF(area.right(), ty(0)));
   p.setPen(QColor(40, 40, 50));
   p.setFont(font(11));
-  for (int m = 0; m < 12; ++m) p.drawText(QRectF(area.left() + m * barW, area.bottom() + 4, barW, 14), Qt::AlignCenter, months[m]);
-  for (int t = -10; t <= 25; t += 5) p.drawText(QRectF(4, ty(t) - 7, 40, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(t) + "°");
+  for (int m = 0; m < 12; ++m)
+    p.drawText(QRectF(area.left() + m * barW, area.bottom() + 4, barW, 14), Qt::AlignCenter, months[m]);
+  for (int t = -10; t <= 25; t += 5)
+    p.drawText(QRectF(4, ty(t) - 7, 40, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(t) + "°");
   for (int r = 0; r <= 100; r += 20)
-    p.drawText(QRectF(area.right() + 4, area.bottom() - r / 100.0 * area.height() - 7, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::number(r));
+    p.drawText(QRectF(area.right() + 4, area.bottom() - r / 100.0 * area.height() - 7, 40, 14),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::number(r));
   p.setFont(font(12, true));
   p.drawText(QRectF(0, 4, 440, 18), Qt::AlignCenter, "Климатограмма: Москва");
   p.setFont(font(10));
@@ -566,7 +615,16 @@ void mountains() {
   sky.setColorAt(0, QColor(150, 200, 245));
   sky.setColorAt(1, QColor(230, 242, 252));
   p.fillRect(img.rect(), sky);
-  QPolygonF far({{0, 200}, {0, 120}, {60, 80}, {110, 110}, {170, 40}, {230, 100}, {290, 60}, {350, 105}, {420, 70}, {420, 200}});
+  QPolygonF far({{0, 200},
+                 {0, 120},
+                 {60, 80},
+                 {110, 110},
+                 {170, 40},
+                 {230, 100},
+                 {290, 60},
+                 {350, 105},
+                 {420, 70},
+                 {420, 200}});
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(120, 130, 150));
   p.drawPolygon(far);
