@@ -72,7 +72,8 @@ bool ShowListHint(THintInfo& info) {
   const QRect itemRect = list->visualItemRect(item);
   info.HintText = item->text();
   info.CursorRect = QRect(client.left(), itemRect.top(), client.width(), itemRect.height());
-  info.HintPos = list->viewport()->mapToGlobal(QPoint(client.left() - 2, itemRect.top() - 1));
+  // The row is counted from the client area, the point from the box's outer edge.
+  info.HintPos = list->mapToGlobal(QPoint(client.left() - 2, itemRect.top() - 1));
   return true;
 }
 

@@ -99,7 +99,9 @@ TEST_F(ListHintTest, ATruncatedItemShowsItsTextOverItself) {
   const QRect item = list.visualItemRect(list.item(0));
   EXPECT_EQ(info.HintText, list.item(0)->text());
   EXPECT_EQ(info.CursorRect, QRect(0, item.top(), list.viewport()->width(), item.height()));
-  EXPECT_EQ(info.HintPos, list.viewport()->mapToGlobal(QPoint(-2, item.top() - 1)));
+  // Placed from the box's outer edge, not from its client area inside the frame.
+  ASSERT_GT(list.frameWidth(), 0);
+  EXPECT_EQ(info.HintPos, list.mapToGlobal(QPoint(-2, item.top() - 1)));
 }
 
 TEST_F(ListHintTest, AnItemThatFitsOrNoItemLeavesTheHintAlone) {
