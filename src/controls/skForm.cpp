@@ -57,15 +57,22 @@ TSkForm::TSkForm(QWidget* owner)
       Frame(new TSkFrame(*this)) {
   // Key preview: the form sees the keys of all its controls before they do.
   qApp->installEventFilter(this);
-  SystemMenu->addAction(QStringLiteral("Восстановить"), this, [this] {
+  QAction* restore = SystemMenu->addAction(QStringLiteral("Восстановить"), this, [this] {
     if (Frame->IsMaximized()) Frame->Maximize();
   });
-  SystemMenu->addAction(QStringLiteral("Свернуть"), Frame, &TSkFrame::Minimize);
-  SystemMenu->addAction(QStringLiteral("Развернуть"), this, [this] {
+  QAction* minimize = SystemMenu->addAction(QStringLiteral("Свернуть"), Frame, &TSkFrame::Minimize);
+  QAction* maximize = SystemMenu->addAction(QStringLiteral("Развернуть"), this, [this] {
     if (!Frame->IsMaximized()) Frame->Maximize();
   });
   SystemMenu->addSeparator();
   SystemMenu->addAction(QStringLiteral("Закрыть"), this, &QWidget::close);
+  // A dialog or a fixed-size window must not change its size through the menu either.
+  connect(SystemMenu, &QMenu::aboutToShow, this, [this, restore, minimize, maximize] {
+    const TSkFrame::TBorderIcons icons = Frame->BorderIcons();
+    restore->setEnabled(Frame->IsMaximized());
+    minimize->setEnabled(icons & TSkFrame::biMinimize);
+    maximize->setEnabled((icons & TSkFrame::biMaximize) && !Frame->IsMaximized());
+  });
   Frame->SetSystemMenuLink(SystemMenu);
   connect(Frame, &TSkFrame::HelpClicked, this, &TSkForm::HelpPressed);
   setStyleSheet(DefaultFrameLook());

@@ -103,6 +103,36 @@ TEST_F(FormTest, MaximizeTogglesAndTellsTheNewStateBeforeItChanges) {
   EXPECT_EQ(raised, (QList<QPair<bool, bool>>{{true, false}, {false, true}}));
 }
 
+TEST_F(FormTest, TheSystemMenuOffersOnlyWhatTheFrameAllows) {
+  const struct {
+    const char* name;
+    std::function<void(TSkForm&)> set;
+    bool minimize, maximize;
+  } cases[] = {
+      {"plain", [](TSkForm&) {}, true, true},
+      {"dialog", [](TSkForm& f) { f.SetDialog(true); }, false, false},
+      {"fixed size", [](TSkForm& f) { f.SetSizeable(false); }, true, false},
+  };
+  for (const auto& c : cases) {
+    form = std::make_unique<TSkForm>();
+    form->resize(400, 300);
+    c.set(*form);
+    form->show();
+    form->Frame->Button(TSkFrame::biSystemMenu)->click();
+    QMenu* menu = form->SystemMenu;
+    ASSERT_TRUE(menu->isVisible()) << c.name;
+    const QList<QAction*> items = menu->actions();
+    ASSERT_GE(items.size(), 5) << c.name;
+    EXPECT_FALSE(items[0]->isEnabled()) << c.name;  // restore: not maximized
+    EXPECT_EQ(items[1]->isEnabled(), c.minimize) << c.name;
+    EXPECT_EQ(items[2]->isEnabled(), c.maximize) << c.name;
+    EXPECT_TRUE(items[4]->isEnabled()) << c.name;
+    menu->hide();
+    items[2]->trigger();
+    EXPECT_EQ(form->Frame->IsMaximized(), c.maximize) << c.name;
+  }
+}
+
 TEST_F(FormTest, MinimizeToggles) {
   form->show();
   form->Frame->Minimize();
