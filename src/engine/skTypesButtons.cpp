@@ -1,6 +1,7 @@
 // The rows of buttons, speed buttons, labels, check boxes and radio buttons.
 #include "controls/skButton.h"
 #include "controls/skCheckBox.h"
+#include "controls/skHTML.h"
 #include "controls/skLabel.h"
 #include "controls/skRadioButton.h"
 #include "controls/skSpButton.h"
@@ -100,6 +101,7 @@ void registerLabel(TSkRegistry& r) {
       .TextAlign(
           "text_align",
           [](TSkLabel& l, Qt::Alignment a) { l.setAlignment(a | (l.alignment() & Qt::AlignVertical_Mask)); })
+      .Link<TSkHtml>("html_title", TSkKind::Htmls, [](TSkLabel& l, TSkHtml& h) { h.TitleLabel = &l; })
       .Bool("word_wrap", false, [](TSkLabel& l, bool b) { l.setWordWrap(b); })
       .Bool("auto_size", false, &TSkLabel::SetAutoSize)
       .Skin("skin", TSkSkinFields::ObjectOnly)

@@ -11,6 +11,7 @@
 #include "controls/skCheckBox.h"
 #include "controls/skComboBox.h"
 #include "controls/skEditBox.h"
+#include "controls/skHTML.h"
 #include "controls/skLabel.h"
 #include "controls/skListBox.h"
 #include "controls/skPanel.h"
@@ -199,6 +200,27 @@ TEST_F(KeysTest, SpinEditPicScrollBoxAndSplitter) {
   auto& splitter = get<TSkSplitter>("splitter");
   EXPECT_EQ(splitter.Action, "probe*split");
   EXPECT_EQ(ThemeObject(splitter), "bar");
+}
+
+}  // namespace
+
+namespace {
+
+class TitleLabelTest : public DescribedForm {};
+
+TEST_F(TitleLabelTest, LabelNamingAViewBecomesItsTitleLabel) {
+  build("title.txt");
+  auto& heading = get<TSkLabel>("heading");
+  auto& view = get<TSkHtml>("view");
+  EXPECT_EQ(view.TitleLabel, &heading);
+  view.LoadPage("titled.htm");
+  EXPECT_EQ(heading.FullCaption, "Fractions");
+}
+
+TEST_F(TitleLabelTest, UnknownViewIsReportedAndLinksNothing) {
+  build("title.txt");
+  EXPECT_EQ(errors(), QStringList{"title.txt\r\nGetComponent. Не найден контрол: nowhere"});
+  EXPECT_EQ(get<TSkHtml>("view").TitleLabel, &get<TSkLabel>("heading"));
 }
 
 }  // namespace
