@@ -14,8 +14,8 @@ class TSkSpinEdit : public QDoubleSpinBox {
 
   void SetMinValue(double v);
   void SetMaxValue(double v);
-  // The value as the action receives it.
-  QString ValueText() const { return QString::number(value()); }
+  // The value as the action receives it: whole digits, never an exponent.
+  QString ValueText() const { return QString::number(value(), 'f', 0); }
 
  signals:
   // The value changed and lies between MinValue and MaxValue.

@@ -1,6 +1,8 @@
 // Check boxes, spin edits, scroll boxes and the small controls' starting state.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QTest>
 #include "QtPrinters.h"
 
@@ -52,6 +54,23 @@ TEST(SpinEdit, DefaultsAndWholeValues) {
   EXPECT_EQ(spin.value(), -1);
   EXPECT_EQ(spin.ValueText(), "-1");
 }
+
+class SpinEditValueTextTest : public ::testing::TestWithParam<std::pair<double, QString>> {};
+
+TEST_P(SpinEditValueTextTest, IsTheWholeNumberInDecimalDigits) {
+  QWidget container;
+  TSkSpinEdit spin(&container);
+  spin.SetMaxValue(5000000);
+  spin.setValue(GetParam().first);
+  EXPECT_EQ(spin.ValueText(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpinEditValueTextTest,
+                         ::testing::Values(std::pair{0.0, QString("0")}, std::pair{42.0, QString("42")},
+                                           std::pair{999999.0, QString("999999")},
+                                           std::pair{1000000.0, QString("1000000")},
+                                           std::pair{1234567.0, QString("1234567")},
+                                           std::pair{-1.0, QString("-1")}));
 
 TEST(SpinEdit, BoundsPullTheValueIn) {
   QWidget container;
