@@ -7,8 +7,10 @@
 namespace {
 
 // Backspace types a character too, so a numeric box drops it like any non-digit.
+// Delete types none, though the platforms give it the text DEL.
 bool typesNonDigit(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Backspace) return true;
+  if (event.key() == Qt::Key_Delete) return false;
   const QString typed = event.text();
   return !typed.isEmpty() &&
          !(typed.size() == 1 && typed[0] >= QLatin1Char('0') && typed[0] <= QLatin1Char('9'));

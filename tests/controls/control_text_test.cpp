@@ -104,6 +104,36 @@ TEST(EditBox, NumericBoxTakesOnlyDigitsAndRefusesBackspace) {
   EXPECT_EQ(box.text(), "12");
 }
 
+// Keys with the text the platforms give them, pressed after the first digit of "123".
+struct PlatformKeyCase {
+  Qt::Key key;
+  QString text;
+  QString after;
+};
+
+void PrintTo(const PlatformKeyCase& c, std::ostream* os) {
+  *os << "key " << std::hex << c.key << " typing \"" << c.text.toStdString() << '"';
+}
+
+class NumericBoxPlatformKeyTest : public ::testing::TestWithParam<PlatformKeyCase> {};
+
+TEST_P(NumericBoxPlatformKeyTest, OnlyDigitsTypeAndDeleteStillDeletes) {
+  QWidget container;
+  TSkEditBox box(&container);
+  box.NumbersOnly = true;
+  box.setText("123");
+  box.setCursorPosition(1);
+  QTest::sendKeyEvent(QTest::Click, &box, GetParam().key, GetParam().text, Qt::NoModifier);
+  EXPECT_EQ(box.text(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumericBoxPlatformKeyTest,
+                         ::testing::Values(PlatformKeyCase{Qt::Key_Delete, QString(QChar(0x7f)), "13"},
+                                           PlatformKeyCase{Qt::Key_Backspace, QString(QChar(0x08)), "123"},
+                                           PlatformKeyCase{Qt::Key_5, "5", "1523"},
+                                           PlatformKeyCase{Qt::Key_A, "a", "123"},
+                                           PlatformKeyCase{Qt::Key_Minus, "-", "123"}));
+
 TEST(EditBox, PlainBoxTakesEverything) {
   QWidget container;
   TSkEditBox box(&container);
