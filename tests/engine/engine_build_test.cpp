@@ -56,6 +56,21 @@ TEST_F(BuildTest, ASecondFormSectionAddsPageP1WhereAllTopLevelObjectsGo) {
                                    QString::fromUtf8("Build. Объект c не размещён: нет контейнера main")}));
 }
 
+TEST_F(BuildTest, ThePageColourPaintsThePageThatTheObjectsLandOn) {
+  build("page_colour.txt");
+  ASSERT_EQ(form->Notebook->count(), 2);
+  QWidget* first = form->Notebook->widget(0);
+  QWidget* second = form->Notebook->widget(1);
+  EXPECT_TRUE(second->autoFillBackground());
+  EXPECT_EQ(second->palette().color(QPalette::Window), QColor(255, 128, 0));
+  EXPECT_FALSE(first->autoFillBackground());
+
+  engine.reset();
+  form = std::make_unique<TSkForm>();
+  build("black_page.txt");
+  EXPECT_FALSE(engine->Page()->autoFillBackground());
+}
+
 TEST_F(BuildTest, AMasterThatIsNoContainerLeavesTheObjectUnplacedAndReported) {
   build("master_button.txt");
   EXPECT_EQ(names(TSkKind::AllObjects), QStringList({"ok", "after"}));
