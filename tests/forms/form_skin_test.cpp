@@ -84,6 +84,24 @@ TEST(DefaultLookTest, NamesEveryPartOfTheFrameAndItsGlyphs) {
   EXPECT_FALSE(form.Frame->Button(TSkFrame::biSystemMenu)->icon().isNull());
 }
 
+TEST(DefaultLookTest, TheStateGlyphsAreLightStrokesWithNothingDarkInThem) {
+  // A dark pixel in a glyph shows as a blot on the caption bar.
+  DefaultFrameLook();
+  for (const char* name : {"minimize", "maximize", "restore", "close"}) {
+    const QImage glyph = QImage(QString(":/skin/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(glyph.size(), QSize(16, 16)) << name;
+    int strokes = 0;
+    for (int y = 0; y < glyph.height(); ++y)
+      for (int x = 0; x < glyph.width(); ++x) {
+        const QColor c = glyph.pixelColor(x, y);
+        if (c.alpha() < 16) continue;
+        EXPECT_GT(c.lightness(), 200) << name << " at " << x << "," << y;
+        if (c.alpha() > 200) ++strokes;
+      }
+    EXPECT_GT(strokes, 10) << name;
+  }
+}
+
 TEST(DefaultLookTest, AStyleSheetSetsTheBorderWidthAndTheCaptionHeight) {
   TSkForm form;
   form.resize(300, 200);
