@@ -1,6 +1,7 @@
 #pragma once
-// The program-wide pseudo-random generator: a 32-bit state advanced as
-// s := s * 134775813 + 1; a draw below n is the high 32 bits of s * n.
+// The program-wide pseudo-random generator, seeded from the clock at program start:
+// a 32-bit state advanced as s := s * 134775813 + 1; a draw below n is the high
+// 32 bits of s * n.
 #include <cstdint>
 
 void Randomize();              // seeds from the clock

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Read during static initialisation, before any test can seed the generator.
+const uint32_t kStateAtStart = RandState();
+
 std::vector<int> valuesOf(const TArrayInt& a) {
   std::vector<int> v;
   for (int i = 0; i < a.Count(); ++i) v.push_back(a.ValueOf(i));
@@ -138,6 +141,11 @@ TEST(ArrayInt, ShuffleReseedsFromTheClock) {
     orders.insert(valuesOf(a));
   }
   EXPECT_GT(orders.size(), 1u);
+}
+
+TEST(Random, StartsFromTheClockNotAFixedState) {
+  // A fixed start would give every run the same random test.
+  EXPECT_NE(kStateAtStart, 0u);
 }
 
 TEST(Random, FollowsTheLinearCongruentialSequence) {
