@@ -1,5 +1,7 @@
 #include "resources/uPack.h"
 
+#include <QtEndian>
+
 #include "BuildConfig.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskFiles.h"
