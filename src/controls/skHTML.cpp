@@ -1,5 +1,8 @@
 #include "controls/skHTML.h"
 
+#include <QFileInfo>
+
+#include "platform/DiskFiles.h"
 #include "platform/html/HtmlNames.h"
 #include "resources/uPack.h"
 #include "resources/uSysUtils.h"
@@ -9,6 +12,29 @@ namespace {
 bool isWindowPicture(const QString& extension) {
   return extension == QLatin1String(".jpg") || extension == QLatin1String(".gif") ||
          extension == QLatin1String(".bmp") || extension == QLatin1String(".png");
+}
+
+bool isWebAddress(const QString& link) {
+  return link.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+         link.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+         link.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+}
+
+// A page may open documents and web addresses through the shell, never start a
+// program: the shell would run it unasked.
+bool namesProgram(const QString& file, const QString& extension) {
+  static const QStringList programs = {
+      QStringLiteral(".exe"), QStringLiteral(".com"),    QStringLiteral(".bat"), QStringLiteral(".cmd"),
+      QStringLiteral(".pif"), QStringLiteral(".scr"),    QStringLiteral(".msi"), QStringLiteral(".msp"),
+      QStringLiteral(".cpl"), QStringLiteral(".hta"),    QStringLiteral(".lnk"), QStringLiteral(".reg"),
+      QStringLiteral(".vbs"), QStringLiteral(".vbe"),    QStringLiteral(".js"),  QStringLiteral(".jse"),
+      QStringLiteral(".wsf"), QStringLiteral(".wsh"),    QStringLiteral(".ps1"), QStringLiteral(".jar"),
+      QStringLiteral(".sh"),  QStringLiteral(".desktop")};
+  if (isWebAddress(file)) return false;
+  if (programs.contains(extension)) return true;
+  if (!extension.isEmpty()) return false;
+  const QString onDisk = platform::findOnDisk(file);
+  return !onDisk.isEmpty() && QFileInfo(onDisk).isExecutable() && QFileInfo(onDisk).isFile();
 }
 
 // The name relative to the program's folder when it lies under it.
@@ -86,7 +112,7 @@ bool TSkHtml::hotSpotClick(const QString& href) {
     return false;
   }
   // A link to a place on this page has no file for the shell.
-  if (file.isEmpty()) return false;
+  if (file.isEmpty() || namesProgram(file, extension)) return false;
   ShellOpen(href, QString(), QStringLiteral("open"));
   return false;
 }

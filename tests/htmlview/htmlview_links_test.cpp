@@ -1,5 +1,8 @@
 // What a click on a link does: commands for "$" links, Flash movies and pictures, the
 // linked tree for pages, the shell for other documents; and how the tree follows.
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "HtmlViewFixture.h"
 
 using namespace htmlview_test;
@@ -107,6 +110,41 @@ TEST_F(LinksTest, OtherDocumentsGoToTheShellAndTheViewStays) {
   EXPECT_EQ(shell->calls[0].verb, "open");
   EXPECT_EQ(viewer().currentFile(), page());
   EXPECT_TRUE(raised.isEmpty());
+}
+
+TEST_F(LinksTest, DocumentsAndWebAddressesReachTheShellButProgramsNever) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString tool = folder.filePath(QStringLiteral("tool"));
+  QFile file(tool);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("#!/bin/sh\n");
+  file.close();
+  file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
+  const struct {
+    QString href;
+    bool opened;
+  } cases[] = {
+      {QStringLiteral("docs/map.doc"), true},
+      {QStringLiteral("docs/atlas.pdf#page=2"), true},
+      {QStringLiteral("http://example.org/setup.exe"), true},
+      {QStringLiteral("https://example.org/"), true},
+      {QStringLiteral("mailto:author@example.org"), true},
+      {QStringLiteral("setup.exe"), false},
+      {QStringLiteral("..\\tools\\FORMAT.COM"), false},
+      {QStringLiteral("run.bat"), false},
+      {QStringLiteral("script.vbs"), false},
+      {QStringLiteral("file:///C:/Windows/notepad.exe"), false},
+      {tool, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.href.toStdString());
+    shell->calls.clear();
+    clickLink(c.href);
+    EXPECT_EQ(shell->calls.size(), c.opened ? 1u : 0u);
+    EXPECT_EQ(viewer().currentFile(), page());
+    EXPECT_TRUE(raised.isEmpty());
+  }
 }
 
 TEST_F(LinksTest, AJpegLinkIsOpenedByTheShellAndShownByTheViewer) {

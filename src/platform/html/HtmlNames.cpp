@@ -1,5 +1,7 @@
 #include "platform/html/HtmlNames.h"
 
+#include <QStringList>
+
 namespace platform::html {
 
 namespace {
