@@ -254,10 +254,11 @@ void TfrmMain::ProgressHandler(int percent) {
 
 void TfrmMain::GenerateTest() {
   const TBusy busy(*this);
+  // Stopped before any event runs: the old exam's last tick would check the old test.
+  Timer.stop();
   InTest = true;
   SetButtonDown("but_examen", true);
   StartProgress();
-  Timer.stop();
   SecondsLeft = ExamMinutes * 60 + 1;
   TimerTimer();
   HideTitle();

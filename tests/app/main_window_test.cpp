@@ -313,6 +313,21 @@ TEST_F(MainWindowTest, TheClockCountsDownAndChecksWhenTimeRunsOut) {
   EXPECT_EQ(JournalText().count("<tr align=\"center\">"), 2);
 }
 
+// A new test asked for in the exam's last second: the old exam's tick, due while the
+// progress window is painted, must not check the old test behind the new one.
+TEST_F(MainWindowTest, ANewTestInTheLastSecondIsNotCheckedByTheOldClock) {
+  Command("go_examen");
+  main->SecondsLeft = 1;
+  main->Timer.setInterval(0);  // the tick is due as soon as events run
+  main->ActionVariantExecute(1);
+  EXPECT_TRUE(main->InTest);
+  EXPECT_FALSE(QFile::exists(JournalFile(main->Options.dir_journal)));
+  EXPECT_EQ(main->TimerLabel->FullCaption, "00:20:00");
+  EXPECT_TRUE(Shown("but_test_examen"));
+  Command("test_examen");
+  EXPECT_EQ(JournalText().count("<tr align=\"center\">"), 1);
+}
+
 TEST_F(MainWindowTest, ASoundMayBeHeardTwiceInARun) {
   // The runner presses play in the sound window, or closes it untouched.
   bool press = false;
