@@ -388,6 +388,8 @@ void TfrmMain::ShowReading(const QString& file) {
       while (html->Viewer()->horizontalRange().largeStep < html->Viewer()->horizontalRange().maximum - 20 &&
              form->width() + 5 <= widest) {
         form->resize(form->width() + 5, form->height());
+        // A hidden window gets no resize events: lay it out now so the view follows.
+        form->Arrange();
         html->UpdateScrollBars();
       }
       form->ShowModal();

@@ -57,11 +57,8 @@ std::optional<TStartOptions> ParseStartOptions(const QStringList& args, QString&
     }
     positional << arg;
   }
-  if (positional.size() > 2) {
-    error = QStringLiteral("unexpected argument ") + positional[2];
-    return std::nullopt;
-  }
-  if (positional.size() == 2) options.ReturnProgram = positional[1];
+  // Arguments beyond the second mean nothing; a launcher that passes more still starts us.
+  if (positional.size() >= 2) options.ReturnProgram = positional[1];
   return options;
 }
 

@@ -396,6 +396,23 @@ TEST_F(MainWindowTest, AReadingPageThatNeverFitsStopsWideningAtTheScreen) {
   EXPECT_LE(width, main->screen()->availableGeometry().width());
 }
 
+TEST_F(MainWindowTest, AReadingWindowWidensJustUntilItsPageFits) {
+  QTemporaryDir pages;
+  const QString page = testing_support::writeFile(
+      pages, "table.htm",
+      testing_support::cp1251Lines("<html><body style=\"margin:0\"><table "
+                                   "width=\"700\"><tr><td>Волга</td></tr></table></body></html>"));
+  int width = 0, viewWidth = 0;
+  const TSkScopedModalRunner reader([&](TSkForm& form) {
+    width = form.width();
+    viewWidth = form.findChild<TSkHtml*>("html")->Viewer()->width();
+    form.close();
+  });
+  main->ShowReading(page);
+  EXPECT_GE(viewWidth, 700 - 20);
+  EXPECT_LT(width, 700 + 200) << "the window kept growing after its page fitted";
+}
+
 TEST_F(MainWindowTest, PrintingWorksOnlyWherePrintModeAllowsIt) {
   Command("go_examen");
   Command("test_examen");

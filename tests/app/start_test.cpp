@@ -29,7 +29,7 @@ TEST(StartOptions, ReadTheCommandLineAsDocumented) {
       {{"--dir"}, false, "", "", ""},
       {{"--dir", ""}, false, "", "", ""},
       {{"--bogus"}, false, "", "", ""},
-      {{"a", "b", "c"}, false, "", "", ""},
+      {{"a", "b", "c"}, true, "", "b", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
