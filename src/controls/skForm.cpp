@@ -143,10 +143,12 @@ void TSkForm::Arrange() {
   }
 }
 
-bool TSkForm::HandleKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+bool TSkForm::HandleKeyDown(int pressed, Qt::KeyboardModifiers modifiers) {
   QPointer<TSkForm> self(this);
   bool taken = false;
-  const int shortcut = ShortCutOf(key, modifiers);
+  // Ctrl+Alt+Q is the same key whatever layout the pupil types in.
+  const int key = LatinKeyOf(pressed, modifiers);
+  const int shortcut = ShortCutOf(pressed, modifiers);
   const int page = Notebook ? Notebook->currentIndex() : -1;
   for (const TSkHotKey::TData& entry : HotKeys.Items) {
     if (entry.ShortCut == 0 || entry.ShortCut != shortcut || (entry.Page != -1 && entry.Page != page))

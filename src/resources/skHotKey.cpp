@@ -86,7 +86,25 @@ int canonicalKey(int qtKey) {
   }
 }
 
+// The Latin letters on the keys of the Russian layout's letters, in the order of the
+// Cyrillic capitals from А to Я.
+constexpr char kLatinOfCyrillic[] = "F,DULT;PBQRKVYJGHCNEA[WXIO]SM'.Z";
+
+// Shift+1 .. Shift+0 of the US layout.
+constexpr char kShiftedDigits[] = "!@#$%^&*()";
+
 }  // namespace
+
+int LatinKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
+  if (qtKey >= 0x410 && qtKey <= 0x42F) return QChar::fromLatin1(kLatinOfCyrillic[qtKey - 0x410]).unicode();
+  if (qtKey == 0x401) return Qt::Key_QuoteLeft;  // Ё
+  if (modifiers & Qt::ShiftModifier) {
+    if (qtKey == 0x2116) return Qt::Key_3;  // №, Shift+3 of the Russian layout
+    for (int i = 0; i < 10; ++i)
+      if (qtKey == kShiftedDigits[i]) return Qt::Key_0 + (i + 1) % 10;
+  }
+  return qtKey;
+}
 
 int TextToShortCut(const QString& text) {
   QString rest = text;
@@ -100,7 +118,7 @@ int TextToShortCut(const QString& text) {
 }
 
 int ShortCutOf(int qtKey, Qt::KeyboardModifiers modifiers) {
-  return canonicalKey(qtKey) | (int(modifiers) & kModifierMask);
+  return canonicalKey(LatinKeyOf(qtKey, modifiers)) | (int(modifiers) & kModifierMask);
 }
 
 void TSkHotKey::Add(const QString& s, int page) {

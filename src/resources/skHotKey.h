@@ -7,6 +7,10 @@
 // The shortcut value of "Ctrl+F", "Shift+Alt+F5", "F1": a Qt key with its Shift, Ctrl
 // and Alt modifier bits; 0 for text that is no shortcut.
 int TextToShortCut(const QString& text);
+// The key a shortcut text would name for a press that Qt reports as `qtKey`: a letter
+// typed in the Russian layout is the Latin letter of the same key, and a shifted digit
+// of the US layout ("!" for Shift+1) is the digit. Other keys stay as they are.
+int LatinKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 // The value a key press with these modifiers gives, comparable with TextToShortCut.
 int ShortCutOf(int qtKey, Qt::KeyboardModifiers modifiers);
 

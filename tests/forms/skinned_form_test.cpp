@@ -155,6 +155,17 @@ TEST_F(FormTest, TheFirstMatchingHotKeyIsPerformedOnItsPageOnly) {
   EXPECT_EQ(performed, QStringList({"first", "on page 0"}));
 }
 
+TEST_F(FormTest, HotKeysAndCtrlAltEFireInTheRussianLayoutToo) {
+  platform::ScopedRecordingShell shell;
+  form->RegisterHotKey("Ctrl+F*find");
+  EXPECT_TRUE(form->HandleKeyDown(0x410, Qt::ControlModifier));  // А lies on F
+  EXPECT_EQ(performed, QStringList({"find"}));
+  form->DescriptionFile = "struct_main.txt";
+  EXPECT_TRUE(form->HandleKeyDown(0x423, Qt::ControlModifier | Qt::AltModifier));  // У lies on E
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].file, ResolveAppPath("struct_main.txt"));
+}
+
 TEST_F(FormTest, AHotKeyWhoseShortcutDoesNotReadNeverFires) {
   form->RegisterHotKey("Ctrl+Nothing*never");
   form->RegisterHotKey("form1");

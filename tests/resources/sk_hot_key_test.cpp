@@ -62,6 +62,15 @@ TEST(ShortCutOf, AKeyPressEqualsItsShortcutText) {
       {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
       {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, "Ctrl+Alt+Q"},
+      // The same keys pressed in the Russian layout, and shifted digits.
+      {Qt::Key(0x410), Qt::ControlModifier, "Ctrl+F"},                        // А
+      {Qt::Key(0x419), Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+Q"},  // Й
+      {Qt::Key(0x423), Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+E"},  // У
+      {Qt::Key(0x429), Qt::ControlModifier, "Ctrl+O"},                        // Щ
+      {Qt::Key(0x42F), Qt::AltModifier, "Alt+Z"},                             // Я
+      {Qt::Key_Exclam, Qt::ShiftModifier, "Shift+1"},
+      {Qt::Key_ParenRight, Qt::ShiftModifier, "Shift+0"},
+      {Qt::Key(0x2116), Qt::ShiftModifier, "Shift+3"},  // №
   };
   for (const auto& c : cases) {
     const QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
@@ -69,6 +78,8 @@ TEST(ShortCutOf, AKeyPressEqualsItsShortcutText) {
         << c.text;
   }
   EXPECT_NE(ShortCutOf(Qt::Key_F, Qt::NoModifier), TextToShortCut(QStringLiteral("Ctrl+F")));
+  // Without Shift a "!" is no digit.
+  EXPECT_NE(ShortCutOf(Qt::Key_Exclam, Qt::NoModifier), TextToShortCut(QStringLiteral("1")));
 }
 
 TEST(HotKeyTable, SplitsShortcutFromCommand) {
