@@ -179,7 +179,7 @@ bool ReplaceSelect(QString& page, const QString& id, const QString& replacement)
 namespace {
 
 class TChecker {
- public:
+public:
   TChecker(const QString& page, const TOptions& options, QStringList& fieldIds, QStringList& fieldAnswers)
       : options_(options), fieldIds_(fieldIds), fieldAnswers_(fieldAnswers) {
     result_.Page = page;
@@ -200,7 +200,7 @@ class TChecker {
 
   TCheckResult Result() const { return result_; }
 
- private:
+private:
   QString Marked(const QString& picture, const QString& text) const {
     return FormatText(options_.cAnsverTemplate, {picture, text});
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 class TAnswerControl {
- public:
+public:
   enum class Kind { Radio, Combo, Edit, Other };
   virtual ~TAnswerControl() = default;
   virtual Kind kind() const = 0;

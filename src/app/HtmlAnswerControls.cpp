@@ -13,8 +13,9 @@ TAnswerControl::Kind KindOf(const platform::HtmlFormControl& control) {
 }
 
 class THtmlAnswerControl : public TAnswerControl {
- public:
-  explicit THtmlAnswerControl(platform::HtmlFormControl& control) : control_(control), kind_(KindOf(control)) {}
+public:
+  explicit THtmlAnswerControl(platform::HtmlFormControl& control)
+      : control_(control), kind_(KindOf(control)) {}
   Kind kind() const override { return kind_; }
   QString attribute(const QString& name) const override { return control_.attribute(name); }
   bool checked() const override { return control_.isChecked(); }
@@ -22,7 +23,7 @@ class THtmlAnswerControl : public TAnswerControl {
   QString text() const override { return control_.text(); }
   void setText(const QString& text) override { control_.setText(text); }
 
- private:
+private:
   platform::HtmlFormControl& control_;
   Kind kind_;
 };

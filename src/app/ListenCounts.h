@@ -4,14 +4,14 @@
 #include <QString>
 
 class TListenCounts {
- public:
+public:
   static constexpr int kAllowance = 2;
 
   // The listens left for `file`; a sound not heard yet gets the full allowance.
   int ListensLeft(const QString& file);
   void Store(const QString& file, int listensLeft);
 
- private:
+private:
   // Names are trimmed and compared without regard to case, so Sound1.WAV and
   // sound1.wav share one allowance.
   static QString Key(const QString& file);

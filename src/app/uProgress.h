@@ -14,7 +14,7 @@ class TSkProgressBar;
 
 class TfrmProgress : public TSkForm {
   Q_OBJECT
- public:
+public:
   explicit TfrmProgress(QWidget* owner);
   ~TfrmProgress() override;
 
@@ -26,12 +26,12 @@ class TfrmProgress : public TSkForm {
 
   QTimer RefreshTimer;
 
- protected:
+protected:
   // The pupil cannot close the window away while the application still feeds it.
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
- private:
+private:
   std::unique_ptr<TSkStract> engine_;
   QPointer<TSkProgressBar> bar_;
   QPointer<TSkLabel> label_;

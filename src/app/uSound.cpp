@@ -20,14 +20,21 @@ TfrmSound::TfrmSound(QWidget* owner) : TSkForm(owner) {
   engine_ = std::make_unique<TSkStract>(this, QStringLiteral("struct_sound.txt"));
   engine_->Build();
   engine_->HostData = this;
-  engine_->OnHostAction = [](void* host, RHelpAction& action) { static_cast<TfrmSound*>(host)->SoundCommand(action); };
+  engine_->OnHostAction = [](void* host, RHelpAction& action) {
+    static_cast<TfrmSound*>(host)->SoundCommand(action);
+  };
 }
 
-TfrmSound::~TfrmSound() { engine_.reset(); }
+TfrmSound::~TfrmSound() {
+  engine_.reset();
+}
 
 void TfrmSound::ShowListens() {
-  if (TSkSpeedButton* play = engine_->GetSpeedButton(QStringLiteral("but_play"))) play->setEnabled(ListensLeft != 0);
-  const QString word = ListensLeft == 1 ? QStringLiteral("раз") : ListensLeft > 1 ? QStringLiteral("раза") : QString();
+  if (TSkSpeedButton* play = engine_->GetSpeedButton(QStringLiteral("but_play")))
+    play->setEnabled(ListensLeft != 0);
+  const QString word = ListensLeft == 1  ? QStringLiteral("раз")
+                       : ListensLeft > 1 ? QStringLiteral("раза")
+                                         : QString();
   TSkLabel* label = engine_->GetLabel(QStringLiteral("label_sound"));
   if (!label) return;
   if (captionPattern_.isEmpty()) captionPattern_ = label->FullCaption;

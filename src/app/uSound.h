@@ -13,7 +13,7 @@ class TSkStract;
 
 class TfrmSound : public TSkForm {
   Q_OBJECT
- public:
+public:
   explicit TfrmSound(QWidget* owner);
   ~TfrmSound() override;
 
@@ -27,7 +27,7 @@ class TfrmSound : public TSkForm {
   void ShowListens();
   void SoundCommand(RHelpAction& action);
 
- private:
+private:
   void Play();
 
   QAudioOutput audio_;

@@ -6,7 +6,7 @@
 
 class TSkButton : public QPushButton {
   Q_OBJECT
- public:
+public:
   explicit TSkButton(QWidget* parent);
 
   QString Action;
@@ -22,10 +22,10 @@ class TSkButton : public QPushButton {
   // Shows a hidden button and hides a shown one, where it stands.
   void ToggleVisible();
 
- protected:
+protected:
   void paintEvent(QPaintEvent* event) override;
 
- private:
+private:
   bool wordWrap_ = false;
   Qt::Alignment textAlignment_ = Qt::AlignHCenter;
 };

@@ -6,7 +6,7 @@
 
 class TSkCheckBox : public QCheckBox {
   Q_OBJECT
- public:
+public:
   explicit TSkCheckBox(QWidget* parent);
 
   QString Action;

@@ -7,7 +7,7 @@
 
 class TSkComboBox : public QComboBox {
   Q_OBJECT
- public:
+public:
   struct TData {
     QString Data;
   };
@@ -24,16 +24,16 @@ class TSkComboBox : public QComboBox {
   QString SelectedData() const;
   void SetReadOnly(bool b);
 
- signals:
+signals:
   // The user chose an item or edited the text. Typing in an editable box detaches
   // the receivers of this signal for good.
   void Changed();
 
- protected:
+protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
- private:
+private:
   void connectLineEdit();
 };

@@ -7,7 +7,7 @@
 
 class TSkEditBox : public QLineEdit {
   Q_OBJECT
- public:
+public:
   explicit TSkEditBox(QWidget* parent);
 
   QString Action;
@@ -21,11 +21,11 @@ class TSkEditBox : public QLineEdit {
   void PushMinimum();
   void SetMinimum(int n);
 
- signals:
+signals:
   // A key was released in the box; `key` is the Qt key code.
   void KeyReleased(int key);
 
- protected:
+protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 };

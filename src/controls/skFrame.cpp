@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -32,7 +32,9 @@ TSkCaptionButton::TSkCaptionButton(const QString& name, const QString& tip, QWid
   setAttribute(Qt::WA_Hover);
 }
 
-QSize TSkCaptionButton::sizeHint() const { return QSize(22, 20); }
+QSize TSkCaptionButton::sizeHint() const {
+  return QSize(22, 20);
+}
 
 void TSkCaptionButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);

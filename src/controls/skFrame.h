@@ -6,9 +6,9 @@
 // names skSystemMenuButton, skHelpButton, skMinimizeButton, skMaximizeButton,
 // skRestoreButton and skCloseButton. The border's width is the property BorderWidth
 // (qproperty-BorderWidth in a style sheet).
+#include <QAbstractButton>
 #include <QFrame>
 #include <QPointer>
-#include <QAbstractButton>
 #include <functional>
 
 class QLabel;

@@ -7,7 +7,7 @@
 #include "controls/skToggle.h"
 
 class TPanelSizing : public TSavedPosition {
- public:
+public:
   int PercentWidth = 0;  // 0: not set
   int PercentHeight = 0;
   bool CenterH = false;
@@ -22,9 +22,9 @@ class TPanelSizing : public TSavedPosition {
   void SetCenterV(bool b);
   void Center();
 
- protected:
+protected:
   explicit TPanelSizing(QWidget& panel) : TSavedPosition(panel), panel_(panel) {}
 
- private:
+private:
   QWidget& panel_;
 };

@@ -4,6 +4,6 @@
 
 class TSkProgressBar : public QProgressBar {
   Q_OBJECT
- public:
+public:
   explicit TSkProgressBar(QWidget* parent);
 };

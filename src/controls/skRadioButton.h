@@ -4,7 +4,7 @@
 
 class TSkRadioButton : public QRadioButton {
   Q_OBJECT
- public:
+public:
   explicit TSkRadioButton(QWidget* parent);
 
   void SetTransparent(bool b) { setAutoFillBackground(!b); }

@@ -6,16 +6,16 @@
 
 class TSkScrollBox : public QScrollArea {
   Q_OBJECT
- public:
+public:
   explicit TSkScrollBox(QWidget* parent);
 
   QWidget* Content() const { return widget(); }
   void SetColor(const QColor& color);
 
- protected:
+protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
- private:
+private:
   void updateExtent();
 };

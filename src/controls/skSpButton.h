@@ -9,7 +9,7 @@ class QMenu;
 
 class TSkSpeedButton : public QToolButton {
   Q_OBJECT
- public:
+public:
   explicit TSkSpeedButton(QWidget* parent);
 
   QString Action;
@@ -35,10 +35,10 @@ class TSkSpeedButton : public QToolButton {
   void ToggleDown();
   void UpdateHint();
 
- protected:
+protected:
   void nextCheckState() override;
 
- private:
+private:
   void releaseGroup();
 
   int groupIndex_ = 0;

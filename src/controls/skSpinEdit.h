@@ -5,7 +5,7 @@
 
 class TSkSpinEdit : public QDoubleSpinBox {
   Q_OBJECT
- public:
+public:
   explicit TSkSpinEdit(QWidget* parent);
 
   QString Action;
@@ -17,10 +17,10 @@ class TSkSpinEdit : public QDoubleSpinBox {
   // The value as the action receives it: whole digits, never an exponent.
   QString ValueText() const { return QString::number(value(), 'f', 0); }
 
- signals:
+signals:
   // The value changed and lies between MinValue and MaxValue.
   void ValueChanged();
 
- private:
+private:
   void keepInRange(double v);
 };

@@ -11,15 +11,15 @@ void ToggleShown(QWidget& control);
 // Remembers the position of a control when it is hidden, so that showing it puts it
 // back there even when something moved it meanwhile.
 class TSavedPosition {
- public:
+public:
   int SavedLeft = 0;
   int SavedTop = 0;
 
   void ToggleVisible();
 
- protected:
+protected:
   explicit TSavedPosition(QWidget& control) : control_(control) {}
 
- private:
+private:
   QWidget& control_;
 };

@@ -6,7 +6,7 @@
 
 class TSkTrackBar : public QSlider {
   Q_OBJECT
- public:
+public:
   explicit TSkTrackBar(QWidget* parent);
 
   QString Action;

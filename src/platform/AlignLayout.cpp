@@ -41,7 +41,7 @@ int boundedHeight(const QWidget& widget, int height) {
 
 // What is left of the client area while aligned children take its edges.
 class FreeArea {
- public:
+public:
   explicit FreeArea(const QRect& client)
       : left_(client.x()),
         top_(client.y()),
@@ -80,7 +80,7 @@ class FreeArea {
     }
   }
 
- private:
+private:
   int left_, top_, right_, bottom_;
 };
 

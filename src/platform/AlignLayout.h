@@ -35,7 +35,7 @@ void setSizeConstraints(QWidget& widget, const SizeConstraints& constraints);
 
 class AlignLayout : public QLayout {
   Q_OBJECT
- public:
+public:
   // Installs itself as the layout of `container`, which must have none yet.
   explicit AlignLayout(QWidget* container);
   ~AlignLayout() override;
@@ -72,10 +72,10 @@ class AlignLayout : public QLayout {
   QSize minimumSize() const override;
   void setGeometry(const QRect& rect) override;
 
- protected:
+protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
+private:
   struct Child;
 
   Child* find(const QWidget* widget) const;

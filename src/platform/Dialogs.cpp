@@ -47,7 +47,9 @@ void showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardB
 
 }  // namespace
 
-Dialogs& dialogs() { return *current(); }
+Dialogs& dialogs() {
+  return *current();
+}
 
 std::unique_ptr<Dialogs> installDialogs(std::unique_ptr<Dialogs> d) {
   std::swap(current(), d);
@@ -128,29 +130,46 @@ QStringList RecordingDialogs::texts(Kind kind) const {
 QStringList RecordingDialogs::allMessages() const {
   QStringList out;
   for (const Shown& s : shown)
-    if (s.kind == Kind::Message || s.kind == Kind::Warning || s.kind == Kind::Error || s.kind == Kind::Failure)
+    if (s.kind == Kind::Message || s.kind == Kind::Warning || s.kind == Kind::Error ||
+        s.kind == Kind::Failure)
       out << s.text;
   return out;
 }
 
 QString RecordingDialogs::kindName(Kind kind) {
   switch (kind) {
-    case Kind::Message: return QStringLiteral("message");
-    case Kind::Warning: return QStringLiteral("warning");
-    case Kind::Error: return QStringLiteral("error");
-    case Kind::Failure: return QStringLiteral("failure");
-    case Kind::OpenFile: return QStringLiteral("open_file");
-    case Kind::SaveFile: return QStringLiteral("save_file");
-    case Kind::Print: return QStringLiteral("print");
-    case Kind::ChoosePage: return QStringLiteral("choose_page");
+    case Kind::Message:
+      return QStringLiteral("message");
+    case Kind::Warning:
+      return QStringLiteral("warning");
+    case Kind::Error:
+      return QStringLiteral("error");
+    case Kind::Failure:
+      return QStringLiteral("failure");
+    case Kind::OpenFile:
+      return QStringLiteral("open_file");
+    case Kind::SaveFile:
+      return QStringLiteral("save_file");
+    case Kind::Print:
+      return QStringLiteral("print");
+    case Kind::ChoosePage:
+      return QStringLiteral("choose_page");
   }
   return QString();
 }
 
-void RecordingDialogs::message(const QString& text, const QFont*) { shown.push_back({Kind::Message, text}); }
-void RecordingDialogs::warning(const QString& text) { shown.push_back({Kind::Warning, text}); }
-void RecordingDialogs::error(const QString& text) { shown.push_back({Kind::Error, text}); }
-void RecordingDialogs::failure(const QString& text) { shown.push_back({Kind::Failure, text}); }
+void RecordingDialogs::message(const QString& text, const QFont*) {
+  shown.push_back({Kind::Message, text});
+}
+void RecordingDialogs::warning(const QString& text) {
+  shown.push_back({Kind::Warning, text});
+}
+void RecordingDialogs::error(const QString& text) {
+  shown.push_back({Kind::Error, text});
+}
+void RecordingDialogs::failure(const QString& text) {
+  shown.push_back({Kind::Failure, text});
+}
 
 QString RecordingDialogs::openFile(const QString& filter) {
   shown.push_back({Kind::OpenFile, filter});
@@ -164,7 +183,8 @@ QString RecordingDialogs::saveFile(const QString& filter, const QString& suggest
 
 std::optional<PrintChoice> RecordingDialogs::print(QPrinter*, int minPage, int maxPage, int fromPage,
                                                    int toPage) {
-  shown.push_back({Kind::Print, QStringLiteral("%1-%2 %3-%4").arg(minPage).arg(maxPage).arg(fromPage).arg(toPage)});
+  shown.push_back(
+      {Kind::Print, QStringLiteral("%1-%2 %3-%4").arg(minPage).arg(maxPage).arg(fromPage).arg(toPage)});
   return takeFront(printAnswers);
 }
 

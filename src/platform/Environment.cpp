@@ -35,7 +35,9 @@ void setProgramFolder(const QString& folder) {
   programFolderOverride() = folder.isEmpty() ? QString() : withTrailingSeparator(QDir(folder).absolutePath());
 }
 
-QString programFile() { return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()); }
+QString programFile() {
+  return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
 
 QString userDataFolder() {
   if (!homeOverride().isEmpty()) return QDir::toNativeSeparators(homeOverride());
@@ -56,6 +58,8 @@ void setUserHome(const QString& home) {
   homeOverride() = home.isEmpty() ? QString() : QDir(home).absolutePath();
 }
 
-QString userHome() { return homeOverride(); }
+QString userHome() {
+  return homeOverride();
+}
 
 }  // namespace platform

@@ -19,7 +19,9 @@ const QString kPdfPrinter = QStringLiteral("PDF");
 
 }  // namespace
 
-Printer& printer() { return *current(); }
+Printer& printer() {
+  return *current();
+}
 
 std::unique_ptr<Printer> installPrinter(std::unique_ptr<Printer> p) {
   std::swap(current(), p);
@@ -38,17 +40,29 @@ QString QtPrinter::defaultPrinterName() {
   return info.isNull() ? kPdfPrinter : info.printerName();
 }
 
-int QtPrinter::resolution() { return printer_->resolution(); }
+int QtPrinter::resolution() {
+  return printer_->resolution();
+}
 
-QRect QtPrinter::paperRect() { return printer_->paperRect(QPrinter::DevicePixel).toRect(); }
+QRect QtPrinter::paperRect() {
+  return printer_->paperRect(QPrinter::DevicePixel).toRect();
+}
 
-QRect QtPrinter::pageRect() { return printer_->pageRect(QPrinter::DevicePixel).toRect(); }
+QRect QtPrinter::pageRect() {
+  return printer_->pageRect(QPrinter::DevicePixel).toRect();
+}
 
-QPageLayout::Orientation QtPrinter::orientation() { return printer_->pageLayout().orientation(); }
+QPageLayout::Orientation QtPrinter::orientation() {
+  return printer_->pageLayout().orientation();
+}
 
-bool QtPrinter::setOrientation(QPageLayout::Orientation o) { return printer_->setPageOrientation(o); }
+bool QtPrinter::setOrientation(QPageLayout::Orientation o) {
+  return printer_->setPageOrientation(o);
+}
 
-QPrinter* QtPrinter::qprinter() { return printer_.get(); }
+QPrinter* QtPrinter::qprinter() {
+  return printer_.get();
+}
 
 bool QtPrinter::print(const std::vector<QPicture>& pages, const QString& jobName) {
   if (pages.empty()) return false;

@@ -10,8 +10,8 @@
 #include "platform/DiskFiles.h"
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace platform {
@@ -31,7 +31,9 @@ QUrl documentUrl(const QString& file) {
 
 }  // namespace
 
-Shell& shell() { return *current(); }
+Shell& shell() {
+  return *current();
+}
 
 std::unique_ptr<Shell> installShell(std::unique_ptr<Shell> s) {
   std::swap(current(), s);
@@ -79,7 +81,8 @@ bool QtShell::setWallpaper(const QString& file, bool tile) {
   if (gsettings.isEmpty()) return false;
   const QString uri = QUrl::fromLocalFile(findOnDisk(file)).toString();
   const QString schema = QStringLiteral("org.gnome.desktop.background");
-  const bool set = QProcess::execute(gsettings, {QStringLiteral("set"), schema, QStringLiteral("picture-uri"), uri}) == 0;
+  const bool set =
+      QProcess::execute(gsettings, {QStringLiteral("set"), schema, QStringLiteral("picture-uri"), uri}) == 0;
   QProcess::execute(gsettings, {QStringLiteral("set"), schema, QStringLiteral("picture-options"),
                                 tile ? QStringLiteral("wallpaper") : QStringLiteral("centered")});
   return set;
@@ -107,7 +110,8 @@ bool RecordingShell::open(const QString& file, const QString& params, const QStr
 }
 
 bool RecordingShell::setWallpaper(const QString& file, bool tile) {
-  calls.push_back({QStringLiteral("wallpaper"), file, tile ? QStringLiteral("1") : QStringLiteral("0"), {}, {}});
+  calls.push_back(
+      {QStringLiteral("wallpaper"), file, tile ? QStringLiteral("1") : QStringLiteral("0"), {}, {}});
   return result;
 }
 
@@ -116,6 +120,8 @@ bool RecordingShell::showHelp(const QString& file, const QString& topic) {
   return result;
 }
 
-void RecordingShell::quitImmediately() { calls.push_back({QStringLiteral("quit"), {}, {}, {}, {}}); }
+void RecordingShell::quitImmediately() {
+  calls.push_back({QStringLiteral("quit"), {}, {}, {}, {}});
+}
 
 }  // namespace platform

@@ -19,7 +19,9 @@ QByteArray encodeCp1251(const QString& text) {
   return encoder.encode(text);
 }
 
-bool hasUtf8Bom(const QByteArray& bytes) { return bytes.startsWith("\xEF\xBB\xBF"); }
+bool hasUtf8Bom(const QByteArray& bytes) {
+  return bytes.startsWith("\xEF\xBB\xBF");
+}
 
 QString decodeText(const QByteArray& bytes) {
   if (hasUtf8Bom(bytes)) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);

@@ -79,7 +79,7 @@ TEST(TestGrade, AveragesThePartsThatHaveQuestions) {
 }
 
 class FakeControl : public TAnswerControl {
- public:
+public:
   FakeControl(Kind kind, QMap<QString, QString> attributes, QString text = QString(), bool checked = false)
       : kind_(kind), attributes_(std::move(attributes)), text_(std::move(text)), checked_(checked) {}
   Kind kind() const override { return kind_; }
@@ -89,7 +89,7 @@ class FakeControl : public TAnswerControl {
   QString text() const override { return text_; }
   void setText(const QString& text) override { text_ = text; }
 
- private:
+private:
   Kind kind_;
   QMap<QString, QString> attributes_;
   QString text_;
@@ -100,7 +100,7 @@ using Kind = TAnswerControl::Kind;
 
 // A report page as the templates make it, and the test page's controls.
 class CheckTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     options.cAnsverTemplate = "img src=\"%s\"> <b>%s</b>";
     options.true_ansv = "T.gif";

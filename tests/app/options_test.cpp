@@ -8,7 +8,7 @@
 namespace {
 
 class OptionsTest : public ::testing::Test {
- protected:
+protected:
   void TearDown() override { platform::setProgramFolder(QString()); }
 
   void Read(const QString& text) {

@@ -1,4 +1,5 @@
-// List boxes and combo boxes: content files, item data, read-only boxes, the detached change handler and the ignored wheel.
+// List boxes and combo boxes: content files, item data, read-only boxes, the detached change handler and the
+// ignored wheel.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -18,7 +19,7 @@ using testing_support::cp1251Lines;
 using testing_support::writeFile;
 
 class ContentTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { platform::setProgramFolder(dir_.path()); }
   void TearDown() override { platform::setProgramFolder(QString()); }
   void write(const QString& name, const QString& text) { writeFile(dir_, name, cp1251Lines(text)); }

@@ -17,7 +17,7 @@ constexpr Qt::Edges kLeftTop = Qt::LeftEdge | Qt::TopEdge;
 // A container on screen in a window larger than it, so resizing the container is
 // an ordinary child resize.
 class AlignLayoutTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     window.resize(1200, 900);
     container = new QWidget(&window);
@@ -334,10 +334,10 @@ TEST(AlignLayoutOffScreen, AMoveByCodeBeforeTheFormIsShownIsKept) {
 
 // Sets its own height whatever it is given, as an auto-sized label does.
 class StubbornWidget : public QWidget {
- public:
+public:
   using QWidget::QWidget;
 
- protected:
+protected:
   void resizeEvent(QResizeEvent*) override {
     if (height() != 50) resize(width(), 50);
   }

@@ -15,7 +15,7 @@ namespace {
 
 // A textbook folder written on Windows and copied in lower case, run from its own folder.
 class DiskFilesTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
     testing_support::writeFile(root, QStringLiteral("content/img/a.gif"), "GIF89a");

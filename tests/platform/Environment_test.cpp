@@ -14,7 +14,7 @@ QString withSeparator(const QString& folder) {
 }
 
 class EnvironmentTest : public ::testing::Test {
- protected:
+protected:
   void TearDown() override {
     platform::setProgramFolder(QString());
     platform::setUserHome(QString());

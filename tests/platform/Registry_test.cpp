@@ -13,7 +13,7 @@ namespace {
 const QString kPath = QStringLiteral("Software\\Vor\\Brunsalvoxia");
 
 class RegistryTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(store.isValid());
     RegistryKey::setStoreFolder(store.path());

@@ -8,7 +8,9 @@
 
 namespace testing_support {
 
-QString dataPath(const QString& relative) { return QStringLiteral(TAMIRON_TEST_DATA "/") + relative; }
+QString dataPath(const QString& relative) {
+  return QStringLiteral(TAMIRON_TEST_DATA "/") + relative;
+}
 
 QString writeFile(const QTemporaryDir& dir, const QString& relative, const QByteArray& bytes) {
   const QString path = dir.filePath(relative);
@@ -20,7 +22,8 @@ QString writeFile(const QTemporaryDir& dir, const QString& relative, const QByte
 
 QByteArray cp1251Lines(const QString& text) {
   QString t = text;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
   return platform::encodeCp1251(t);
 }
 
