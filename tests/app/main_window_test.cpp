@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "AppTestPrinters.h"
+#include "DemoMainWindow.h"
 #include "TestSupport.h"
 #include "app/Journal.h"
 #include "app/uMain.h"
@@ -25,27 +26,8 @@ namespace {
 
 using Kind = platform::RecordingDialogs::Kind;
 
-const QString kDemo = testing_support::dataPath(QStringLiteral("../../content/demo"));
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public app_test::DemoMainWindow {
 protected:
-  void SetUp() override {
-    platform::setProgramFolder(kDemo);
-    // As the program runs: without a journal its template is read from the current folder.
-    QDir::setCurrent(kDemo);
-    platform::setUserHome(home.path());
-    platform::RegistryKey::setStoreFolder(home.path());
-    main = std::make_unique<TfrmMain>(QStringLiteral("/opt/launcher"));
-    main->show();
-  }
-  void TearDown() override {
-    main.reset();
-    QDir::setCurrent(startFolder);
-    platform::setProgramFolder(QString());
-    platform::setUserHome(QString());
-    platform::RegistryKey::setStoreFolder(QString());
-  }
-
   void Command(const QString& text) { main->MainEngine->DoCommand(text); }
   TSkSpeedButton& Button(const QString& name) { return *main->MainEngine->GetSpeedButton(name); }
   bool Shown(const QString& name) { return !Button(name).isHidden(); }
@@ -60,17 +42,11 @@ protected:
       if (control->type() == "radio") control->setChecked(control->attribute("need") == "1");
   }
 
-  const QString startFolder = QDir::currentPath();
-  QTemporaryDir home;
-  platform::ScopedRecordingDialogs dialogs;
-  platform::ScopedRecordingShell shell;
-  platform::ScopedRecordingPrinter printer;
   QStringList modalForms;  // the windows shown modally, by caption
   TSkScopedModalRunner modals{[this](TSkForm& form) {
     modalForms << form.windowTitle();
     form.close();
   }};
-  std::unique_ptr<TfrmMain> main;
 };
 
 TEST_F(MainWindowTest, EveryScreenSetsTheButtonsOfItsRow) {

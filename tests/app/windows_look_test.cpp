@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "DemoMainWindow.h"
 #include "TestSupport.h"
 #include "app/uMain.h"
 #include "app/uProgress.h"
@@ -22,8 +23,6 @@
 #include "platform/Shell.h"
 
 namespace {
-
-const QString kDemo = testing_support::dataPath(QStringLiteral("../../content/demo"));
 
 // A modal runner is handed the window before it is shown.
 QImage pictureOf(QWidget& window) {
@@ -54,31 +53,7 @@ int darkPixels(const QImage& picture) {
   return count;
 }
 
-class WindowsLookTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    platform::setProgramFolder(kDemo);
-    QDir::setCurrent(kDemo);
-    platform::setUserHome(home.path());
-    platform::RegistryKey::setStoreFolder(home.path());
-    main = std::make_unique<TfrmMain>(QStringLiteral("/opt/launcher"));
-    main->show();
-  }
-  void TearDown() override {
-    main.reset();
-    QDir::setCurrent(startFolder);
-    platform::setProgramFolder(QString());
-    platform::setUserHome(QString());
-    platform::RegistryKey::setStoreFolder(QString());
-  }
-
-  const QString startFolder = QDir::currentPath();
-  QTemporaryDir home;
-  platform::ScopedRecordingDialogs dialogs;
-  platform::ScopedRecordingShell shell;
-  platform::ScopedRecordingPrinter printer;
-  std::unique_ptr<TfrmMain> main;
-};
+class WindowsLookTest : public app_test::DemoMainWindow {};
 
 TEST_F(WindowsLookTest, TheSoundWindowTellsTheListensLeftAndOffersThePlayButton) {
   struct Case {
