@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "app/uCommandLine.h"
 #include "app/uObjectDump.h"
 #include "controls/uFORM.h"
 #include "engine/skStract.h"
@@ -15,27 +16,21 @@
 
 std::optional<TInspectOptions> ParseInspectOptions(const QStringList& args, QString& error) {
   TInspectOptions options;
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString& arg = args[i];
-    if (arg == QLatin1String("--dir") || arg == QLatin1String("--run")) {
-      if (i + 1 >= args.size()) {
-        error = arg + QStringLiteral(" needs a value");
-        return std::nullopt;
-      }
-      (arg == QLatin1String("--dir") ? options.Dir : (options.Runs.append(QString()), options.Runs.last())) =
-          args[++i];
-      continue;
-    }
-    if (!options.Description.isEmpty() || arg.startsWith(QLatin1String("--"))) {
-      error = QStringLiteral("unexpected argument ") + arg;
-      return std::nullopt;
-    }
-    options.Description = arg;
-  }
-  if (options.Description.isEmpty()) {
+  const std::optional<QStringList> plain =
+      ReadArguments(args,
+                    {{QStringLiteral("--dir"), [&](const QString& v) { options.Dir = v; }},
+                     {QStringLiteral("--run"), [&](const QString& v) { options.Runs << v; }}},
+                    error);
+  if (!plain) return std::nullopt;
+  if (plain->isEmpty()) {
     error = QStringLiteral("no description named");
     return std::nullopt;
   }
+  if (plain->size() > 1) {
+    error = QStringLiteral("unexpected argument ") + plain->at(1);
+    return std::nullopt;
+  }
+  options.Description = plain->first();
   return options;
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdio>
 
+#include "app/uCommandLine.h"
 #include "controls/uHtmlSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
@@ -31,42 +32,31 @@ void reportShown(const platform::RecordingDialogs& dialogs) {
 
 std::optional<TRenderOptions> ParseRenderOptions(const QStringList& args, QString& error) {
   TRenderOptions options;
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString& arg = args[i];
-    if (!arg.startsWith(QLatin1String("--"))) {
-      if (!options.Page.isEmpty()) {
-        error = QStringLiteral("unexpected argument ") + arg;
-        return std::nullopt;
-      }
-      options.Page = arg;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      error = arg + QStringLiteral(" needs a value");
-      return std::nullopt;
-    }
-    const QString value = args[++i];
-    if (arg == QLatin1String("--dir")) {
-      options.Dir = value;
-    } else if (arg == QLatin1String("--png")) {
-      options.Png = value;
-    } else if (arg == QLatin1String("--pdf")) {
-      options.Pdf = value;
-    } else if (arg == QLatin1String("--width")) {
-      bool ok = false;
-      options.Width = value.toInt(&ok);
-      if (!ok || options.Width <= 0) {
-        error = QStringLiteral("--width needs a positive number: ") + value;
-        return std::nullopt;
-      }
-    } else {
-      error = QStringLiteral("unknown option ") + arg;
-      return std::nullopt;
-    }
+  QString width;
+  const std::optional<QStringList> plain =
+      ReadArguments(args,
+                    {{QStringLiteral("--dir"), [&](const QString& v) { options.Dir = v; }},
+                     {QStringLiteral("--png"), [&](const QString& v) { options.Png = v; }},
+                     {QStringLiteral("--pdf"), [&](const QString& v) { options.Pdf = v; }},
+                     {QStringLiteral("--width"), [&](const QString& v) { width = v; }}},
+                    error);
+  if (!plain) return std::nullopt;
+  if (plain->size() > 1) {
+    error = QStringLiteral("unexpected argument ") + plain->at(1);
+    return std::nullopt;
   }
-  if (options.Page.isEmpty()) {
+  if (plain->isEmpty()) {
     error = QStringLiteral("no page named");
     return std::nullopt;
+  }
+  options.Page = plain->first();
+  if (!width.isEmpty()) {
+    bool ok = false;
+    options.Width = width.toInt(&ok);
+    if (!ok || options.Width <= 0) {
+      error = QStringLiteral("--width needs a positive number: ") + width;
+      return std::nullopt;
+    }
   }
   if (options.Png.isEmpty() && options.Pdf.isEmpty()) {
     error = QStringLiteral("no output named (--png or --pdf)");

@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QTest>
 
+#include "app/uCommandLine.h"
 #include "app/uMain.h"
 #include "app/uObjectDump.h"
 #include "app/uStart.h"
@@ -183,29 +184,21 @@ private:
 
 std::optional<TScriptOptions> ParseScriptOptions(const QStringList& args, QString& error) {
   TScriptOptions options;
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString& arg = args[i];
-    QString* value = arg == QLatin1String("--dir")    ? &options.Dir
-                     : arg == QLatin1String("--home") ? &options.Home
-                                                      : nullptr;
-    if (value) {
-      if (i + 1 >= args.size()) {
-        error = arg + QStringLiteral(" needs a value");
-        return std::nullopt;
-      }
-      *value = args[++i];
-      continue;
-    }
-    if (!options.Steps.isEmpty() || arg.startsWith(QLatin1String("--"))) {
-      error = QStringLiteral("unexpected argument ") + arg;
-      return std::nullopt;
-    }
-    options.Steps = arg;
-  }
-  if (options.Steps.isEmpty()) {
+  const std::optional<QStringList> plain =
+      ReadArguments(args,
+                    {{QStringLiteral("--dir"), [&](const QString& v) { options.Dir = v; }},
+                     {QStringLiteral("--home"), [&](const QString& v) { options.Home = v; }}},
+                    error);
+  if (!plain) return std::nullopt;
+  if (plain->isEmpty()) {
     error = QStringLiteral("no steps file named");
     return std::nullopt;
   }
+  if (plain->size() > 1) {
+    error = QStringLiteral("unexpected argument ") + plain->at(1);
+    return std::nullopt;
+  }
+  options.Steps = plain->first();
   return options;
 }
 

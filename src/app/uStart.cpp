@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/uCommandLine.h"
 #include "app/uMain.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskFiles.h"
@@ -37,28 +38,14 @@ void PrintMessages(const platform::RecordingDialogs& dialogs) {
 
 std::optional<TStartOptions> ParseStartOptions(const QStringList& args, QString& error) {
   TStartOptions options;
-  QStringList positional;
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString& arg = args[i];
-    QString* value = arg == QLatin1String("--dir")          ? &options.Dir
-                     : arg == QLatin1String("--screenshot") ? &options.Screenshot
-                                                            : nullptr;
-    if (value) {
-      if (i + 1 >= args.size() || args[i + 1].isEmpty()) {
-        error = arg + QStringLiteral(" needs a value");
-        return std::nullopt;
-      }
-      *value = args[++i];
-      continue;
-    }
-    if (arg.startsWith(QLatin1String("--"))) {
-      error = QStringLiteral("unknown option ") + arg;
-      return std::nullopt;
-    }
-    positional << arg;
-  }
+  const std::optional<QStringList> positional =
+      ReadArguments(args,
+                    {{QStringLiteral("--dir"), [&](const QString& v) { options.Dir = v; }},
+                     {QStringLiteral("--screenshot"), [&](const QString& v) { options.Screenshot = v; }}},
+                    error);
+  if (!positional) return std::nullopt;
   // Arguments beyond the second mean nothing; a launcher that passes more still starts us.
-  if (positional.size() >= 2) options.ReturnProgram = positional[1];
+  if (positional->size() >= 2) options.ReturnProgram = positional->at(1);
   return options;
 }
 
