@@ -1,5 +1,6 @@
 #include "app/uSound.h"
 
+#include <QEventLoop>
 #include <QUrl>
 
 #include "app/TextFormat.h"
@@ -15,7 +16,7 @@ TfrmSound::TfrmSound(QWidget* owner) : TSkForm(owner) {
   resize(696, 480);
   Player.setAudioOutput(&audio_);
   connect(&Player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
-    platform::dialogs().failure(QStringLiteral("Не удалось воспроизвести звук %1: %2").arg(FileName, text));
+    if (!opening_) ReportPlayerError(text);
   });
   engine_ = std::make_unique<TSkStract>(this, QStringLiteral("struct_sound.txt"));
   engine_->Build();
@@ -56,7 +57,33 @@ void TfrmSound::Play() {
     platform::dialogs().failure(QStringLiteral("Не найден файл звука: ") + FileName);
     return;
   }
+  errorReported_ = false;
+  opening_ = true;
   Player.setSource(QUrl::fromLocalFile(file));
+  // The player loads in the background; waiting for it makes the opening end as a
+  // plain open does, so a file it cannot open is known before the window closes.
+  if (Player.mediaStatus() == QMediaPlayer::LoadingMedia) {
+    QEventLoop loading;
+    connect(&Player, &QMediaPlayer::mediaStatusChanged, &loading,
+            [&loading](QMediaPlayer::MediaStatus status) {
+              if (status != QMediaPlayer::LoadingMedia) loading.quit();
+            });
+    loading.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  opening_ = false;
+  // The status alone: the error of a failed opening stays set while the next one loads.
+  if (Player.mediaStatus() == QMediaPlayer::InvalidMedia) {
+    ReportPlayerError(Player.errorString());
+    return;
+  }
   Player.play();
   close();
+}
+
+void TfrmSound::ReportPlayerError(const QString& text) {
+  if (errorReported_) return;
+  errorReported_ = true;
+  QString message = QStringLiteral("Не удалось воспроизвести звук ") + FileName;
+  if (!text.isEmpty()) message += QStringLiteral(": ") + text;
+  platform::dialogs().failure(message);
 }

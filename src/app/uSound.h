@@ -29,8 +29,11 @@ public:
 
 private:
   void Play();
+  void ReportPlayerError(const QString& text);
 
   QAudioOutput audio_;
-  QString captionPattern_;  // the label's own caption, the first time it is needed
+  bool opening_ = false;        // the player's errors are looked at once the opening ends
+  bool errorReported_ = false;  // one message for each opening, however many errors follow
+  QString captionPattern_;      // the label's own caption, the first time it is needed
   std::unique_ptr<TSkStract> engine_;
 };
