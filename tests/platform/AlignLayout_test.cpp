@@ -214,6 +214,42 @@ TEST_F(AlignLayoutTest, CustomChildrenKeepTheirOwnBounds) {
   EXPECT_EQ(client->geometry(), QRect(0, 0, 800, 600));
 }
 
+TEST_F(AlignLayoutTest, ShrinkingBelowTheAlignedChildrenAndBackLosesNothing) {
+  QWidget* top = addAligned(Align::Top, 40);
+  QWidget* bottom = addAligned(Align::Bottom, 40);
+  QWidget* left = addAligned(Align::Left, 150);
+  QWidget* right = addAligned(Align::Right, 150);
+  QWidget* client = addAligned(Align::Client, 0);
+
+  // Own sizes are kept; what is left for the others is empty, never negative.
+  container->resize(100, 50);
+  EXPECT_EQ(top->geometry(), QRect(0, 0, 100, 40));
+  EXPECT_EQ(bottom->geometry(), QRect(0, 10, 100, 40));
+  EXPECT_EQ(left->size(), QSize(150, 0));
+  EXPECT_EQ(right->size(), QSize(150, 0));
+  EXPECT_EQ(client->size(), QSize(0, 0));
+
+  container->resize(400, 300);
+  EXPECT_EQ(top->geometry(), QRect(0, 0, 400, 40));
+  EXPECT_EQ(bottom->geometry(), QRect(0, 260, 400, 40));
+  EXPECT_EQ(left->geometry(), QRect(0, 40, 150, 220));
+  EXPECT_EQ(right->geometry(), QRect(250, 40, 150, 220));
+  EXPECT_EQ(client->geometry(), QRect(150, 40, 100, 220));
+}
+
+TEST_F(AlignLayoutTest, AContainerResizedWhileHiddenIsLaidOutWhenShown) {
+  QWidget* panel = addAligned(Align::Client, 0);
+  QWidget* caption = addChild(Align::Top, QRect(0, 0, 10, 24), panel);
+  QWidget* ok = addChild(Align::None, QRect(400 - 90, 300 - 34, 80, 24), panel);
+  AlignLayout::of(panel)->setAnchors(ok, Qt::RightEdge | Qt::BottomEdge);
+  panel->hide();
+  container->resize(640, 480);
+  panel->show();
+  EXPECT_EQ(panel->geometry(), QRect(0, 0, 640, 480));
+  EXPECT_EQ(caption->geometry(), QRect(0, 0, 640, 24));
+  EXPECT_EQ(ok->geometry(), QRect(640 - 90, 480 - 34, 80, 24));
+}
+
 // --- Anchored children ------------------------------------------------------------
 
 const std::vector<QSize> kResizeSteps = {{600, 500}, {250, 120}, {1000, 700}, {401, 299}, {400, 300}};

@@ -1,6 +1,9 @@
 // The recording doubles of the dialog, shell and printer seams.
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QPainter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -145,6 +148,38 @@ TEST(RecordingPrinter, RecordsJobsWithTheirPages) {
   ASSERT_EQ(recorder->jobs[0].pages.size(), 2u);
   EXPECT_EQ(recorder->jobs[0].pages[0].boundingRect(), pages[0].boundingRect());
   EXPECT_EQ(recorder->jobs[0].pages[1].size(), 0u);
+}
+
+// Without a system printer the Qt printer writes a PDF file the user names.
+TEST(QtPrinter, WithoutASystemPrinterPrintsIntoAPdfFile) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is configured";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("урок.pdf"));
+  platform::ScopedRecordingDialogs recorder;
+  recorder->saveFileAnswers = {file};
+  platform::QtPrinter printer;
+  EXPECT_EQ(printer.defaultPrinterName(), QStringLiteral("PDF"));
+  EXPECT_GT(printer.resolution(), 0);
+  EXPECT_TRUE(printer.paperRect().contains(printer.pageRect()));
+
+  std::vector<QPicture> pages(2);
+  for (QPicture& page : pages) {
+    QPainter painter(&page);
+    painter.drawRect(10, 10, 100, 100);
+  }
+  EXPECT_TRUE(printer.print(pages, QStringLiteral("Урок 1")));
+  EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::SaveFile),
+            QStringList{QStringLiteral("*.pdf Урок 1.pdf")});
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.read(5).startsWith("%PDF-"));
+
+  // Cancelling the file dialog prints nothing.
+  ASSERT_TRUE(written.remove());
+  EXPECT_FALSE(printer.print(pages, QStringLiteral("Урок 1")));
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_FALSE(printer.print({}, QStringLiteral("empty")));
 }
 
 }  // namespace

@@ -39,4 +39,44 @@ TEST(TextCodec, WithoutTheMarkTextIsCp1251) {
   EXPECT_EQ(decodeText(QByteArray()), QString());
 }
 
+// Every byte of the upper half is one character and comes back unchanged, the
+// undefined 0x98 too, so no text read from a textbook is altered by writing it back.
+TEST(TextCodec, EveryUpperByteRoundTripsAlone) {
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const QByteArray one(1, char(byte));
+    const QString text = decodeCp1251(one);
+    ASSERT_EQ(text.size(), 1) << std::hex << byte;
+    EXPECT_NE(text.at(0), QChar(QChar::ReplacementCharacter)) << std::hex << byte;
+    EXPECT_EQ(encodeCp1251(text), one) << std::hex << byte;
+  }
+}
+
+TEST(TextCodec, AllBytesRoundTripTogether) {
+  QByteArray all;
+  for (int byte = 1; byte <= 0xFF; ++byte) all.append(char(byte));
+  const QString text = decodeCp1251(all);
+  EXPECT_EQ(text.size(), all.size());
+  EXPECT_EQ(encodeCp1251(text), all);
+  EXPECT_EQ(decodeText(all), text);
+}
+
+struct Letter {
+  unsigned char byte;
+  char16_t unicode;
+};
+
+class Cp1251LetterTest : public ::testing::TestWithParam<Letter> {};
+
+TEST_P(Cp1251LetterTest, TheByteIsTheWindowsCyrillicCharacter) {
+  EXPECT_EQ(decodeCp1251(QByteArray(1, char(GetParam().byte))), QString(QChar(GetParam().unicode)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, Cp1251LetterTest,
+                         ::testing::Values(Letter{0x80, u'\u0402'}, Letter{0x88, u'\u20AC'},
+                                           Letter{0x96, u'\u2013'}, Letter{0x97, u'\u2014'},
+                                           Letter{0xA0, u'\u00A0'}, Letter{0xA8, u'\u0401'},
+                                           Letter{0xAB, u'\u00AB'}, Letter{0xB8, u'\u0451'},
+                                           Letter{0xB9, u'\u2116'}, Letter{0xBB, u'\u00BB'},
+                                           Letter{0xC0, u'\u0410'}, Letter{0xFF, u'\u044F'}));
+
 }  // namespace
