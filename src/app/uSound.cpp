@@ -1,6 +1,7 @@
 #include "app/uSound.h"
 
 #include <QEventLoop>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/TextFormat.h"
@@ -10,6 +11,12 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFiles.h"
 #include "resources/skCommand.h"
+
+namespace {
+
+constexpr int kLoadingLimitMs = 5000;
+
+}  // namespace
 
 TfrmSound::TfrmSound(QWidget* owner) : TSkForm(owner) {
   setWindowTitle(QStringLiteral("Sound"));
@@ -68,6 +75,8 @@ void TfrmSound::Play() {
             [&loading](QMediaPlayer::MediaStatus status) {
               if (status != QMediaPlayer::LoadingMedia) loading.quit();
             });
+    // A player that never ends loading must not hold the window forever.
+    QTimer::singleShot(kLoadingLimitMs, &loading, &QEventLoop::quit);
     loading.exec(QEventLoop::ExcludeUserInputEvents);
   }
   opening_ = false;
