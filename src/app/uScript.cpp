@@ -218,8 +218,10 @@ int RunScript(const TScriptOptions& options, QIODevice& out, QIODevice& err) {
   // File names in the steps are taken from where the script was started.
   const QDir startFolder = QDir::current();
   QString error;
-  if (!EnterTextbookFolder(options.Dir, error)) {
+  if (EnterTextbookFolder(options.Dir, error)) error = MissingTextbook();
+  if (!error.isEmpty()) {
     err.write(QStringLiteral("tamiron: %1\n").arg(error).toUtf8());
+    QDir::setCurrent(startFolder.path());
     return 2;
   }
   platform::ScopedRecordingDialogs dialogs;

@@ -27,5 +27,5 @@ struct TScriptOptions {
 std::optional<TScriptOptions> ParseScriptOptions(const QStringList& args, QString& error);
 // Needs a QApplication. Dumps go to `out`, the reasons of failed steps to `err`. Gives
 // 0 when every step was performed, 1 after the first step that could not be, 2 when
-// the steps cannot be read.
+// the steps cannot be read or the folder holds no textbook.
 int RunScript(const TScriptOptions& options, QIODevice& out, QIODevice& err);

@@ -18,14 +18,10 @@ namespace {
 // Long enough for the pictures of the first page and the window manager's placement.
 constexpr int kScreenshotDelayMs = 1500;
 
-// A folder without the archive and without the main window's description would only
-// give a cascade of missing-file boxes: one message says what is wrong instead.
 bool HoldsTextbook() {
-  if (platform::fileExistsOnDisk(AppDir() + QStringLiteral("interface.dat")) ||
-      platform::fileExistsOnDisk(AppDir() + QStringLiteral("struct_main.txt")))
-    return true;
-  platform::dialogs().error(QStringLiteral("В папке %1 нет учебника: не найден файл interface.dat.")
-                                .arg(QDir::toNativeSeparators(QDir(AppDir()).absolutePath())));
+  const QString missing = MissingTextbook();
+  if (missing.isEmpty()) return true;
+  platform::dialogs().error(missing);
   return false;
 }
 
@@ -47,6 +43,14 @@ std::optional<TStartOptions> ParseStartOptions(const QStringList& args, QString&
   // Arguments beyond the second mean nothing; a launcher that passes more still starts us.
   if (positional->size() >= 2) options.ReturnProgram = positional->at(1);
   return options;
+}
+
+QString MissingTextbook() {
+  if (platform::fileExistsOnDisk(AppDir() + QStringLiteral("interface.dat")) ||
+      platform::fileExistsOnDisk(AppDir() + QStringLiteral("struct_main.txt")))
+    return QString();
+  return QStringLiteral("В папке %1 нет учебника: не найден файл interface.dat.")
+      .arg(QDir::toNativeSeparators(QDir(AppDir()).absolutePath()));
 }
 
 bool EnterTextbookFolder(const QString& dir, QString& error) {

@@ -19,5 +19,9 @@ std::optional<TStartOptions> ParseStartOptions(const QStringList& args, QString&
 // Makes `dir` (or the program's folder) the textbook's folder and the current one,
 // since some pages are read against the current folder. False when it is not a folder.
 bool EnterTextbookFolder(const QString& dir, QString& error);
+// Empty when the textbook's folder holds a textbook (its archive, or the main window's
+// description on disk); otherwise the message that says so. A folder without either
+// would only give a cascade of missing-file boxes.
+QString MissingTextbook();
 // Needs a QApplication. Gives the program's exit code.
 int RunTextbook(const TStartOptions& options);

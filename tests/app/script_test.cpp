@@ -152,4 +152,19 @@ TEST(Script, AStepThatCannotBePerformedEndsTheRunWithItsLine) {
   EXPECT_TRUE(missing.errors.contains("none.txt"));
 }
 
+TEST(Script, AFolderWithoutATextbookIsRefusedBeforeAnyStep) {
+  QTemporaryDir home, empty;
+  const QString steps = testing_support::writeFile(home, "steps.txt", "dump\n");
+  QBuffer out, err;
+  out.open(QIODevice::WriteOnly);
+  err.open(QIODevice::WriteOnly);
+  const QString before = QDir::currentPath();
+  EXPECT_EQ(RunScript(TScriptOptions{steps, empty.path(), home.path()}, out, err), 2);
+  EXPECT_TRUE(QString::fromUtf8(err.data()).contains(QString::fromUtf8("нет учебника")));
+  EXPECT_TRUE(out.data().isEmpty());
+  EXPECT_EQ(QDir::currentPath(), before);
+  platform::setProgramFolder(QString());
+  platform::setUserHome(QString());
+}
+
 }  // namespace
