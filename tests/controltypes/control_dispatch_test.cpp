@@ -17,7 +17,7 @@
 #include "controls/skSplitter.h"
 #include "engine/skMessages.h"
 
-using namespace controltypes_test;
+using testing_support::DescribedForm;
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "controls/skThemeObject.h"
 #include "controls/skTrackBar.h"
 
-using namespace controltypes_test;
+using testing_support::DescribedForm;
 
 namespace {
 

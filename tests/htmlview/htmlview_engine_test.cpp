@@ -1,6 +1,7 @@
 // The `html` type in a description, its keys and the HTML view commands.
 #include <QClipboard>
 
+#include "DescribedForm.h"
 #include "HtmlViewFixture.h"
 #include "controls/skForm.h"
 #include "controls/skLabel.h"
@@ -10,30 +11,16 @@ using namespace htmlview_test;
 
 namespace {
 
-class DescribedViewTest : public ::testing::Test {
+class DescribedViewTest : public testing_support::DescribedForm {
 protected:
-  DescribedViewTest() { platform::setProgramFolder(bookFolder()); }
-  ~DescribedViewTest() override {
-    engine.reset();
-    form.reset();
-    platform::setProgramFolder(QString());
-  }
+  DescribedViewTest() : DescribedForm(bookFolder()) {}
 
+  // The view lays its page out once the window is on screen.
   void build(const QString& description) {
-    engine = std::make_unique<TSkStract>(form.get(), description);
-    engine->Build();
-    engine->OnHostAction = [this](void*, RHelpAction& a) { host << a.Command; };
-    form->show();
+    DescribedForm::build(description);
     (void)QTest::qWaitForWindowExposed(form.get());
   }
   TSkHtml& html(const QString& name) { return *engine->GetHtml(name); }
-  QStringList errors() const { return dialogs->texts(platform::RecordingDialogs::Kind::Error); }
-
-  platform::ScopedRecordingDialogs dialogs;
-  platform::ScopedRecordingShell shell;
-  std::unique_ptr<TSkForm> form = std::make_unique<TSkForm>();
-  std::unique_ptr<TSkStract> engine;
-  QStringList host;
 };
 
 class ViewKeysTest : public DescribedViewTest {

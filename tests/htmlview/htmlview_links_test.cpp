@@ -2,6 +2,7 @@
 // linked tree for pages, the shell for other documents; and how the tree follows.
 #include <QFile>
 #include <QTemporaryDir>
+#include <span>
 
 #include "HtmlViewFixture.h"
 
@@ -22,16 +23,29 @@ public:
   }
 };
 
-class LinksTest : public HtmlViewTest {
-protected:
-  LinksTest() { view->LoadPage(QStringLiteral("content\\lesson1.htm")); }
-  QString page() const { return AppDir() + QStringLiteral("content\\lesson1.htm"); }
-};
-
 struct CommandLink {
   const char* prefix;
   const char* href;
   const char* raised;
+};
+
+class LinksTest : public HtmlViewTest {
+protected:
+  LinksTest() { view->LoadPage(QStringLiteral("content\\lesson1.htm")); }
+  QString page() const { return AppDir() + QStringLiteral("content\\lesson1.htm"); }
+
+  // Each link, clicked with its prefix, raises exactly its command, and the viewer
+  // does not navigate.
+  void ExpectRaisedWithoutNavigating(std::span<const CommandLink> cases) {
+    for (const CommandLink& c : cases) {
+      SCOPED_TRACE(c.href);
+      raised.clear();
+      view->ActionPrefix = QString::fromUtf8(c.prefix);
+      clickLink(QString::fromUtf8(c.href));
+      EXPECT_EQ(raised, QStringList{QString::fromUtf8(c.raised)});
+      EXPECT_EQ(viewer().currentFile(), page());
+    }
+  }
 };
 
 TEST_F(LinksTest, DollarLinksRaiseTheirCommandBehindThePrefix) {
@@ -42,14 +56,7 @@ TEST_F(LinksTest, DollarLinksRaiseTheirCommandBehindThePrefix) {
       // It ends like a page, yet it is a command: the viewer does not try to open it.
       {"", "$html_load*html*lesson2.htm", "html_load*html*lesson2.htm"},
   };
-  for (const CommandLink& c : cases) {
-    SCOPED_TRACE(c.href);
-    raised.clear();
-    view->ActionPrefix = QString::fromUtf8(c.prefix);
-    clickLink(QString::fromUtf8(c.href));
-    EXPECT_EQ(raised, QStringList{QString::fromUtf8(c.raised)});
-    EXPECT_EQ(viewer().currentFile(), page());
-  }
+  ExpectRaisedWithoutNavigating(cases);
   EXPECT_TRUE(failures().isEmpty());
   EXPECT_TRUE(shell->calls.empty());
 }
@@ -82,14 +89,7 @@ TEST_F(LinksTest, PictureLinksRaiseTheLinkTextWhenTheWindowIsOff) {
       {"", "b.gif", "b.gif"},
       {"", "c.bmp", "c.bmp"},
   };
-  for (const CommandLink& c : cases) {
-    SCOPED_TRACE(c.href);
-    raised.clear();
-    view->ActionPrefix = QString::fromUtf8(c.prefix);
-    clickLink(QString::fromUtf8(c.href));
-    EXPECT_EQ(raised, QStringList{QString::fromUtf8(c.raised)});
-    EXPECT_EQ(viewer().currentFile(), page());  // the viewer did not navigate
-  }
+  ExpectRaisedWithoutNavigating(cases);
 }
 
 TEST_F(LinksTest, APageLinkWithAnAnchorSelectsThePageInTheTreeAndOpensItThere) {

@@ -1,6 +1,7 @@
 #pragma once
-// A form built from a description of tests/data/controls with the real control
-// types, the recording seams, and the commands that reached the host.
+// A form built from a description of a test data folder (tests/data/controls unless
+// told otherwise) with the real control types, the recording seams, and the commands
+// that reached the host.
 #include <gtest/gtest.h>
 #include <QStringList>
 #include <memory>
@@ -12,11 +13,13 @@
 #include "platform/Shell.h"
 #include "support/TestSupport.h"
 
-namespace controltypes_test {
+namespace testing_support {
 
 class DescribedForm : public ::testing::Test {
 protected:
-  DescribedForm() { platform::setProgramFolder(testing_support::dataPath(QStringLiteral("controls"))); }
+  explicit DescribedForm(const QString& folder = testing_support::dataPath(QStringLiteral("controls"))) {
+    platform::setProgramFolder(folder);
+  }
   ~DescribedForm() override {
     engine.reset();
     form.reset();
@@ -45,4 +48,4 @@ protected:
   QStringList host;
 };
 
-}  // namespace controltypes_test
+}  // namespace testing_support
