@@ -1,5 +1,6 @@
 #include "resources/uPack.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include "BuildConfig.h"
@@ -178,8 +179,14 @@ QByteArray readArchiveBytes(qint32 offset, qint32 size) {
   return file.read(qMin<qint64>(size, available));
 }
 
-bool readDiskFile(const QString& name, QByteArray& dest) {
-  QFile file(platform::findOnDisk(name));
+// The file on disk that `name` denotes, whatever its letter case; empty when none.
+QString diskFile(const QString& name) {
+  const QString found = platform::findOnDisk(name);
+  return QFileInfo(found).isFile() ? found : QString();
+}
+
+bool readDiskFile(const QString& path, QByteArray& dest) {
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   dest = file.readAll();
   return true;
@@ -286,8 +293,10 @@ bool LoadResource(const QString& name, QByteArray& dest) {
     ReadPackEntry(index, dest);
     return true;
   }
-  const QString diskPath = platform::fileExistsOnDisk(name) ? name : ResolvePath(relative, DatPack.BaseDir);
-  if (platform::fileExistsOnDisk(diskPath) && readDiskFile(diskPath, dest)) return true;
+  // Each look-up may walk the folders to match letter case, so each name is found once.
+  QString diskPath = diskFile(name);
+  if (diskPath.isEmpty()) diskPath = diskFile(ResolvePath(relative, DatPack.BaseDir));
+  if (!diskPath.isEmpty() && readDiskFile(diskPath, dest)) return true;
   platform::dialogs().message(QStringLiteral("Не найден файл ") + kCrLf + name);
   return false;
 }
