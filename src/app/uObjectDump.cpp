@@ -68,11 +68,11 @@ QJsonArray DumpObjects(TSkStract& engine) {
   return objects;
 }
 
-QJsonArray DumpMessages(const platform::RecordingDialogs& dialogs) {
+QJsonArray DumpMessages(const platform::RecordingDialogs& dialogs, size_t from) {
   QJsonArray messages;
-  for (const platform::RecordingDialogs::Shown& shown : dialogs.shown)
-    messages.append(
-        QJsonObject{{"kind", platform::RecordingDialogs::kindName(shown.kind)}, {"text", shown.text}});
+  for (size_t i = from; i < dialogs.shown.size(); ++i)
+    messages.append(QJsonObject{{"kind", platform::RecordingDialogs::kindName(dialogs.shown[i].kind)},
+                                {"text", dialogs.shown[i].text}});
   return messages;
 }
 

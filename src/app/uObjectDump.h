@@ -12,8 +12,8 @@ class TSkStract;
 // Every object of the engine in creation order: name, type, class, parent, bounds in
 // its parent, visible and enabled flags, and caption, text or down where it has one.
 QJsonArray DumpObjects(TSkStract& engine);
-// Every message and error box shown, in order, with its kind and text.
-QJsonArray DumpMessages(const platform::RecordingDialogs& dialogs);
+// The message and error boxes shown from the `from`th on, in order, with kind and text.
+QJsonArray DumpMessages(const platform::RecordingDialogs& dialogs, size_t from = 0);
 // { "objects": ..., "messages": ..., "host": [command strings] }
 QJsonDocument DumpInspection(TSkStract& engine, const platform::RecordingDialogs& dialogs,
                              const QStringList& host);

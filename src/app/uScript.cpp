@@ -154,10 +154,7 @@ private:
                            {"text", PageText(viewer)},
                            {"source", PageSource(main_, viewer)},
                            {"forms", forms}};
-    QJsonArray messages;
-    for (size_t i = messagesShown_; i < dialogs_.shown.size(); ++i)
-      messages.append(QJsonObject{{"kind", platform::RecordingDialogs::kindName(dialogs_.shown[i].kind)},
-                                  {"text", dialogs_.shown[i].text}});
+    const QJsonArray messages = DumpMessages(dialogs_, messagesShown_);
     messagesShown_ = dialogs_.shown.size();
     const QJsonObject dump{{"objects", DumpObjects(*main_.MainEngine)},
                            {"html", html},
