@@ -34,7 +34,6 @@ HtmlPage::~HtmlPage() = default;
 
 void HtmlPage::layout(QSize viewport) {
   // litehtml takes the root's width from get_client_rect(), so it must change first.
-  viewport_ = viewport;
   container_->setViewport(viewport);
   document_->render(std::max(1, viewport.width()));
   extents_.clear();

@@ -30,7 +30,6 @@ public:
 
   // Lays the page out for a viewport; the width is where lines wrap.
   void layout(QSize viewport);
-  QSize viewport() const { return viewport_; }
   // The extent of the laid-out page (at least as wide as the content needs).
   QSize size() const { return QSize(document_->width(), document_->height()); }
   // Draws the part of the page inside `area` (page coordinates) with the page's top
@@ -45,7 +44,6 @@ private:
 
   std::unique_ptr<HtmlContainer> container_;  // outlives the document, which frees its fonts
   litehtml::document::ptr document_;
-  QSize viewport_;
   // What each element and everything inside it covers, in page coordinates, from the
   // last layout: drawing leaves out whole subtrees outside the area drawn.
   std::unordered_map<const litehtml::element*, QRect> extents_;

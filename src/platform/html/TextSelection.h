@@ -20,7 +20,6 @@ class TextSelection {
 public:
   // The page's fragments; kept points stay valid because dropped spaces stay listed.
   void setFragments(std::vector<TextFragment> fragments);
-  bool hasFragments() const { return !fragments_.empty(); }
 
   // The text point nearest to a point of the page.
   TextPoint pointAt(QPoint pagePoint) const;

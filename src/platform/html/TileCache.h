@@ -29,7 +29,6 @@ public:
   // kTileHeight) of a page `pageWidth` pixels wide; valid until the next call.
   const QImage& tile(int row, int column, int pageWidth, qreal pixelRatio, const QColor& background,
                      const Renderer& render);
-  int tileCount() const { return int(tiles_.size()); }
 
 private:
   struct Entry {
