@@ -22,17 +22,10 @@ std::unique_ptr<Dialogs>& current() {
   return d;
 }
 
-QString takeFront(std::deque<QString>& q) {
-  if (q.empty()) return QString();
-  QString s = q.front();
-  q.pop_front();
-  return s;
-}
-
 template <class T>
-std::optional<T> takeFront(std::deque<std::optional<T>>& q) {
-  if (q.empty()) return std::nullopt;
-  std::optional<T> v = q.front();
+T takeFront(std::deque<T>& q) {
+  if (q.empty()) return T();
+  T v = std::move(q.front());
   q.pop_front();
   return v;
 }
