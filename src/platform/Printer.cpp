@@ -28,6 +28,16 @@ std::unique_ptr<Printer> installPrinter(std::unique_ptr<Printer> p) {
   return p;
 }
 
+bool paintPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) device.newPage();
+    painter.drawPicture(0, 0, pages[i]);
+  }
+  return painter.end();
+}
+
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   // Without a system printer the pupil can still print: into a PDF file.
   if (QPrinterInfo::defaultPrinter().isNull()) printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -72,13 +82,7 @@ bool QtPrinter::print(const std::vector<QPicture>& pages, const QString& jobName
     printer_->setOutputFileName(file);
   }
   printer_->setDocName(jobName);
-  QPainter painter;
-  if (!painter.begin(printer_.get())) return false;
-  for (size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) printer_->newPage();
-    painter.drawPicture(0, 0, pages[i]);
-  }
-  return painter.end();
+  return paintPages(*printer_, pages);
 }
 
 QRect RecordingPrinter::paperRect() {

@@ -10,6 +10,7 @@
 
 #include "platform/ScopedSeam.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace platform {
@@ -36,6 +37,10 @@ public:
 
 Printer& printer();
 std::unique_ptr<Printer> installPrinter(std::unique_ptr<Printer> p);
+
+// Draws each page on a sheet of its own of `device` (a printer or a PDF writer);
+// false when the device could not be painted on.
+bool paintPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages);
 
 class QtPrinter : public Printer {
 public:

@@ -523,13 +523,7 @@ bool HtmlViewer::printToPdf(const QString& fileName) {
   const QPageLayout layout = writer.pageLayout();
   const std::vector<QPicture> pages = printedPages(
       HtmlPageGeometry{kPdfDpi, layout.fullRectPixels(kPdfDpi), layout.paintRectPixels(kPdfDpi)});
-  QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  for (size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) writer.newPage();
-    painter.drawPicture(0, 0, pages[i]);
-  }
-  return painter.end();
+  return paintPages(writer, pages);
 }
 
 }  // namespace platform
