@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cstdio>
 
+#include "app/uCommandLine.h"
 #include "app/uInspect.h"
 #include "app/uRender.h"
 #include "app/uScript.h"
@@ -30,20 +31,18 @@ const char kHelp[] =
     "  --render            write one page as PNG or PDF\n"
     "  --help, --version   this text, the version\n";
 
-QStringList argumentsAfter(int argc, char** argv, int first) {
-  QStringList args;
-  for (int i = first; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  return args;
-}
+const char kRenderUsage[] =
+    "usage: tamiron --render PAGE [--dir TEXTBOOK] [--width 800] [--png OUT.png] [--pdf OUT.pdf]\n";
 
-int usageError(const QString& error) {
-  std::fprintf(stderr, "tamiron: %s\n%s", qPrintable(error), kUsage);
+int usageError(const QString& error, const char* usage = kUsage) {
+  PrintError(error);
+  std::fputs(usage, stderr);
   return 2;
 }
 
 int inspect(int argc, char** argv) {
   QString error;
-  const std::optional<TInspectOptions> options = ParseInspectOptions(argumentsAfter(argc, argv, 2), error);
+  const std::optional<TInspectOptions> options = ParseInspectOptions(ArgumentsAfter(argc, argv, 2), error);
   if (!options) return usageError(error);
   // Nothing is shown on a screen: the window is built and laid out offscreen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,9 +50,18 @@ int inspect(int argc, char** argv) {
   return RunInspect(*options);
 }
 
+int render(int argc, char** argv) {
+  QString error;
+  const std::optional<TRenderOptions> options = ParseRenderOptions(ArgumentsAfter(argc, argv, 2), error);
+  if (!options) return usageError(error, kRenderUsage);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  return RunRender(*options);
+}
+
 int script(int argc, char** argv) {
   QString error;
-  const std::optional<TScriptOptions> options = ParseScriptOptions(argumentsAfter(argc, argv, 2), error);
+  const std::optional<TScriptOptions> options = ParseScriptOptions(ArgumentsAfter(argc, argv, 2), error);
   if (!options) return usageError(error);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -65,7 +73,7 @@ int script(int argc, char** argv) {
 
 int textbook(int argc, char** argv) {
   QString error;
-  const std::optional<TStartOptions> options = ParseStartOptions(argumentsAfter(argc, argv, 1), error);
+  const std::optional<TStartOptions> options = ParseStartOptions(ArgumentsAfter(argc, argv, 1), error);
   if (!options) return usageError(error);
   QApplication app(argc, argv);
   return RunTextbook(*options);
@@ -85,7 +93,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (qstrcmp(mode, "--inspect") == 0) return inspect(argc, argv);
-  if (qstrcmp(mode, "--render") == 0) return RenderMain(argc, argv);
+  if (qstrcmp(mode, "--render") == 0) return render(argc, argv);
   if (qstrcmp(mode, "--script") == 0) return script(argc, argv);
   return textbook(argc, argv);
 }

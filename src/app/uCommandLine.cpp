@@ -1,5 +1,15 @@
 #include "app/uCommandLine.h"
 
+#include <cstdio>
+
+#include "platform/Dialogs.h"
+
+QStringList ArgumentsAfter(int argc, char** argv, int first) {
+  QStringList args;
+  for (int i = first; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return args;
+}
+
 std::optional<QStringList> ReadArguments(const QStringList& args, const TOptionSetters& options,
                                          QString& error) {
   QStringList plain;
@@ -21,4 +31,13 @@ std::optional<QStringList> ReadArguments(const QStringList& args, const TOptionS
     (*setter)(args[++i]);
   }
   return plain;
+}
+
+void PrintError(const QString& text) {
+  std::fprintf(stderr, "tamiron: %s\n", qPrintable(text));
+}
+
+void PrintShownMessages(const platform::RecordingDialogs& dialogs) {
+  for (const QString& text : dialogs.allMessages())
+    PrintError(QString(text).replace(QStringLiteral("\r\n"), " "));
 }

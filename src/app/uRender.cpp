@@ -1,8 +1,6 @@
 #include "app/uRender.h"
 
-#include <QApplication>
 #include <QImage>
-#include <cstdio>
 
 #include "app/uCommandLine.h"
 #include "controls/uHtmlSource.h"
@@ -13,20 +11,8 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: tamiron --render PAGE [--dir TEXTBOOK] [--width 800] [--png OUT.png] [--pdf OUT.pdf]\n";
 // The window the page is laid out in: percentages of its height need one.
 constexpr int kViewHeight = 600;
-
-void printError(const QString& text) {
-  std::fprintf(stderr, "tamiron: %s\n", qPrintable(text));
-}
-
-// What the viewer would have shown in message boxes goes to the error output.
-void reportShown(const platform::RecordingDialogs& dialogs) {
-  for (const QString& text : dialogs.allMessages())
-    printError(QString(text).replace(QStringLiteral("\r\n"), " "));
-}
 
 }  // namespace
 
@@ -74,29 +60,14 @@ int RunRender(const TRenderOptions& options) {
   const bool loaded = viewer.loadFile(options.Page);
   bool written = loaded;
   if (loaded && !options.Png.isEmpty() && !viewer.renderImage(options.Width).save(options.Png, "PNG")) {
-    printError(QStringLiteral("cannot write ") + options.Png);
+    PrintError(QStringLiteral("cannot write ") + options.Png);
     written = false;
   }
   if (loaded && !options.Pdf.isEmpty() && !viewer.printToPdf(options.Pdf)) {
-    printError(QStringLiteral("cannot write ") + options.Pdf);
+    PrintError(QStringLiteral("cannot write ") + options.Pdf);
     written = false;
   }
-  reportShown(*dialogs);
+  PrintShownMessages(*dialogs);
   ClosePack();
   return written ? 0 : 1;
-}
-
-int RenderMain(int argc, char** argv) {
-  QStringList args;
-  for (int i = 2; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  QString error;
-  const std::optional<TRenderOptions> options = ParseRenderOptions(args, error);
-  if (!options) {
-    printError(error);
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  return RunRender(*options);
 }

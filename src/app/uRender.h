@@ -20,5 +20,3 @@ std::optional<TRenderOptions> ParseRenderOptions(const QStringList& args, QStrin
 // Needs a QApplication. Gives the program's exit code: 0 when every output was
 // written, 1 when the page or an output failed.
 int RunRender(const TRenderOptions& options);
-// The whole mode from the command line on: options, the offscreen application, the run.
-int RenderMain(int argc, char** argv);

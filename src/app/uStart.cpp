@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <cstdio>
 
 #include "app/uCommandLine.h"
 #include "app/uMain.h"
@@ -23,11 +22,6 @@ bool HoldsTextbook() {
   if (missing.isEmpty()) return true;
   platform::dialogs().error(missing);
   return false;
-}
-
-void PrintMessages(const platform::RecordingDialogs& dialogs) {
-  for (const QString& text : dialogs.allMessages())
-    std::fprintf(stderr, "tamiron: %s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), " ")));
 }
 
 }  // namespace
@@ -74,7 +68,7 @@ int RunTextbook(const TStartOptions& options) {
   const QString screenshot =
       options.Screenshot.isEmpty() ? QString() : QFileInfo(options.Screenshot).absoluteFilePath();
   if (!EnterTextbookFolder(options.Dir, error)) {
-    std::fprintf(stderr, "tamiron: %s\n", qPrintable(error));
+    PrintError(error);
     return 2;
   }
   if (screenshot.isEmpty()) {
@@ -86,7 +80,7 @@ int RunTextbook(const TStartOptions& options) {
   // Nobody is there to answer a message: it goes to the error output instead.
   platform::ScopedRecordingDialogs dialogs;
   if (!HoldsTextbook()) {
-    PrintMessages(*dialogs);
+    PrintShownMessages(*dialogs);
     return 1;
   }
   TfrmMain main(options.ReturnProgram);
@@ -94,12 +88,12 @@ int RunTextbook(const TStartOptions& options) {
   int result = 0;
   QTimer::singleShot(kScreenshotDelayMs, &main, [&] {
     if (!main.grab().save(screenshot)) {
-      std::fprintf(stderr, "tamiron: cannot write %s\n", qPrintable(screenshot));
+      PrintError(QStringLiteral("cannot write ") + screenshot);
       result = 1;
     }
     QApplication::quit();
   });
   QApplication::exec();
-  PrintMessages(*dialogs);
+  PrintShownMessages(*dialogs);
   return result;
 }
