@@ -1,5 +1,6 @@
 #include "app/uMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -35,11 +36,7 @@ struct TAppCommandRow {
 const TAppCommandRow kAppCommands[] = {
     {"resize_form", nullptr, [](TfrmMain& m, const QString&) { m.RepaintView(); }},
     {"go_examen", nullptr, [](TfrmMain& m, const QString&) { m.GenerateTest(); }},
-    {"act_instruction", nullptr,
-     [](TfrmMain& m, const QString&) {
-       m.InTest = false;
-       m.ShowInstruction();
-     }},
+    {"act_instruction", nullptr, [](TfrmMain& m, const QString&) { m.ShowInstruction(); }},
     {"goto", "2", [](TfrmMain& m, const QString&) { m.ShowTest(); }},
     {"play", nullptr, [](TfrmMain& m, const QString& file) { m.PlaySound(file); }},
     {"clear_diary", nullptr, [](TfrmMain& m, const QString&) { m.ClearJournal(); }},
@@ -117,7 +114,6 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   MainEngine->CloseSplash();
 
   SoundWindow = new TfrmSound(this);
-  InTest = false;
   ShowInstruction();
   ProgressWindow = new TfrmProgress(this);
 }
@@ -135,12 +131,11 @@ void TfrmMain::CreateActions() {
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + variant)));
     connect(action, &QAction::triggered, this, [this, variant] { ActionVariantExecute(variant); });
     addAction(action);
-    VariantActions << action;
   }
-  AnswersAction = new QAction(this);
-  AnswersAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  connect(AnswersAction, &QAction::triggered, this, &TfrmMain::ActionSetAnversExecute);
-  addAction(AnswersAction);
+  auto* answers = new QAction(this);
+  answers->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(answers, &QAction::triggered, this, &TfrmMain::ActionSetAnversExecute);
+  addAction(answers);
 }
 
 void TfrmMain::AppCommand(RHelpAction& action) {
@@ -226,7 +221,6 @@ void TfrmMain::ShowInstruction() {
   SetButtonDown("but_diary", false);
   EnableButton("but_instruction", false);
   ShowButton("but_test_examen", false);
-  ShowButton("but_no_test", false);
   ShowButton("but_rep_test", false);
   UpdateJournalButton();
   SetPrintMode(2);
@@ -297,7 +291,6 @@ void TfrmMain::CheckAnswers() {
   InTest = false;
   Timer.stop();
   StartProgress();
-  Correct = 0;
   ShowTimerLabel(false);
   ShowButton("but_test_examen", false);
   ShowButton("but_no_test", false);
@@ -307,7 +300,6 @@ void TfrmMain::CheckAnswers() {
   const TAnswerControls controls = html ? HtmlAnswerControls(*html->Viewer()) : TAnswerControls();
   const TCheckResult result = ::CheckAnswers(Test.ReportPage.Text(), controls, Options, Test.FieldIds,
                                              Test.FieldAnswers, [this] { ProgressStep(); });
-  Correct = result.Correct;
   if (html) {
     LoadTestPage(*html, result.Page);
     html->SetPagePos(0);
@@ -317,7 +309,7 @@ void TfrmMain::CheckAnswers() {
   const QString grade = TestGrade(result.RightA, Test.CountA, result.RightB, Test.CountB);
   const QString taken = FormatSeconds(ExamMinutes * 60 - SecondsLeft);
   AddJournalRow(Options.dir_journal,
-                JournalRow(Correct, Test.JournalTotal(), grade, QDate::currentDate(), taken));
+                JournalRow(result.Correct, Test.JournalTotal(), grade, QDate::currentDate(), taken));
 
   SetPrintMode(0);
   ProgressWindow->hide();

@@ -7,7 +7,6 @@
 // Generation and checking keep the progress window painted by letting queued events
 // run; user input stays queued until the operation has ended, application commands
 // raised meanwhile are performed after it, and a close is put off until then.
-#include <QAction>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -79,14 +78,11 @@ public:
   std::unique_ptr<TSkStract> MainEngine;
   // The pages of the current test, its typed answers and its counts of kinds.
   TTestGenerator Test{Options, Tests};
-  int Correct = 0;
   TfrmProgress* ProgressWindow = nullptr;
   QTimer Timer;
   // The last HTML text this window put into the view, and the base it was given.
   QString LoadedText;
   QString LoadedBase;
-  QList<QAction*> VariantActions;    // Ctrl+1 .. Ctrl+9
-  QAction* AnswersAction = nullptr;  // Ctrl+O
 
 protected:
   void changeEvent(QEvent* event) override;
