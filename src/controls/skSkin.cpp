@@ -7,6 +7,7 @@
 
 #include "platform/DiskFiles.h"
 #include "platform/Environment.h"
+#include "platform/html/HtmlNames.h"
 #include "resources/uPack.h"
 
 // Resources compiled into a static library must be registered by hand.
@@ -15,12 +16,6 @@ static void initFormResources() {
 }
 
 namespace {
-
-// The file name after the last "\" or "/".
-QString withoutFolder(const QString& path) {
-  const qsizetype at = qMax(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-  return path.mid(at + 1);
-}
 
 // The folder part of a resource name, with its trailing "\", relative to the program folder.
 QString resourceFolderOf(const QString& themeFile) {
@@ -98,7 +93,7 @@ void TSkTheme::SetThemeLink(const TSkThemeLink& link) {
 
 bool TSkSkin::AddTheme(const QString& path) {
   if (path.isEmpty()) return false;
-  const QString name = withoutFolder(path);
+  const QString name = platform::html::bareFileName(path);
   for (const AExEngine& theme : Themes)
     if (theme.ThemeName.compare(name, Qt::CaseInsensitive) == 0) return false;
   Themes.push_back({name, std::make_unique<TSkThemeLink>(path)});
@@ -106,7 +101,7 @@ bool TSkSkin::AddTheme(const QString& path) {
 }
 
 TSkThemeLink* TSkSkin::FindTheme(const QString& name) const {
-  const QString file = withoutFolder(name);
+  const QString file = platform::html::bareFileName(name);
   for (const AExEngine& theme : Themes)
     if (theme.ThemeName.compare(file, Qt::CaseInsensitive) == 0) return theme.Link.get();
   return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/skModalForm.h"
 #include "engine/skStract.h"
 #include "platform/Shell.h"
+#include "platform/html/HtmlNames.h"
 #include "resources/uPack.h"
 
 namespace {
@@ -40,8 +41,8 @@ void formShow(const TSkCommandCall& c) {
 // The program or document in its own folder, with P2 as its parameters.
 void run(const TSkCommandCall& c) {
   const QString path = ResolveAppPath(c.P1);
-  const qsizetype at = qMax(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-  platform::shell().open(path.mid(at + 1), c.P2, QStringLiteral("open"), path.left(at + 1));
+  platform::shell().open(platform::html::bareFileName(path), c.P2, QStringLiteral("open"),
+                         platform::html::folderOf(path));
 }
 
 void help(const TSkCommandCall& c) {
