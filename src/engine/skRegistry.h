@@ -51,6 +51,9 @@
 class QWidget;
 class TSkForm;
 class TSkStract;
+namespace platform {
+class AlignLayout;
+}
 
 // Moments at which the engine calls the form-event step of every listed object, kind
 // by kind in list order.
@@ -148,6 +151,9 @@ struct TSkAnchorResult {
 };
 
 // Value forms that the builder needs from the engine's side.
+// The layout that places `control` in its container; none for a window or a
+// container that lays out its children otherwise.
+platform::AlignLayout* ContainerLayout(QWidget& control);
 Qt::Alignment TextAlignmentOf(const QString& word);
 TSkAnchorResult ApplyAnchorText(const TSkKeyCall& call, QWidget& control);
 void ApplySkinValue(const TSkKeyCall& call, QWidget& control, TSkSkinFields fields);

@@ -275,9 +275,7 @@ void TSkStract::SetProperty(QObject& control, const QString& name, const QString
   const TSkRegistry& registry = TSkRegistry::Instance();
   const TSkTypeRow* row = registry.FindType(type);
   auto* widget = qobject_cast<QWidget*>(&control);
-  platform::AlignLayout* layout = widget && !widget->isWindow() && widget->parentWidget()
-                                      ? platform::AlignLayout::of(widget->parentWidget())
-                                      : nullptr;
+  platform::AlignLayout* layout = widget ? ContainerLayout(*widget) : nullptr;
   const Qt::Edges remembered = layout ? layout->anchors(widget) : Qt::Edges();
   if (layout) layout->setAnchors(widget, {});
   const auto callOf = [&](const QString& key) {

@@ -19,13 +19,6 @@ const QString kNotAFont = QStringLiteral("не шрифт");
 const QString kNotAnAnchor = QStringLiteral("не привязка (четыре поля: слева сверху справа снизу)");
 const QString kNotACursor = QStringLiteral("не курсор");
 
-// The layout that places `control` in its container; none for a window or a
-// container that lays out its children otherwise.
-platform::AlignLayout* layoutOf(QWidget& control) {
-  if (control.isWindow() || !control.parentWidget()) return nullptr;
-  return platform::AlignLayout::of(control.parentWidget());
-}
-
 platform::Align alignOf(const QString& word) {
   static const QHash<QString, platform::Align> words = {
       {QStringLiteral("none"), platform::Align::None},
@@ -117,6 +110,11 @@ const TSkKeySetter* TSkKeyTable::Find(const QString& key) const {
   return it == setters_.constEnd() ? nullptr : &it.value();
 }
 
+platform::AlignLayout* ContainerLayout(QWidget& control) {
+  if (control.isWindow() || !control.parentWidget()) return nullptr;
+  return platform::AlignLayout::of(control.parentWidget());
+}
+
 Qt::Alignment TextAlignmentOf(const QString& word) {
   const QString lowered = word.toLower();
   if (lowered == QLatin1String("left")) return Qt::AlignLeft;
@@ -132,7 +130,7 @@ TSkAnchorResult ApplyAnchorText(const TSkKeyCall& call, QWidget& control) {
     call.Error(kNotAnAnchor);
     return {};
   }
-  platform::AlignLayout* layout = layoutOf(control);
+  platform::AlignLayout* layout = ContainerLayout(control);
   if (!layout) return {};
   const QRect client = control.parentWidget()->contentsRect();
   const int cw = client.width();
@@ -185,7 +183,8 @@ void RegisterCommonKeys(TSkRegistry& registry) {
                call.Error(kNotACursor);
            }));
   keys.Add(QStringLiteral("align"), onWidget([](const TSkKeyCall& call, QWidget& w) {
-             if (platform::AlignLayout* layout = layoutOf(w)) layout->setAlign(&w, alignOf(call.Value));
+             if (platform::AlignLayout* layout = ContainerLayout(w))
+               layout->setAlign(&w, alignOf(call.Value));
            }));
   keys.Add(QStringLiteral("anchor"),
            onWidget([](const TSkKeyCall& call, QWidget& w) { ApplyAnchorText(call, w); }));
