@@ -1,5 +1,17 @@
 #include "engine/skRegistry.h"
 
+namespace {
+
+// The rule of the sender's class or of its nearest base class that has one.
+template <class Rule>
+const Rule* ruleOf(const QHash<const QMetaObject*, Rule>& rules, const QObject& sender) {
+  for (const QMetaObject* m = sender.metaObject(); m; m = m->superClass())
+    if (const auto it = rules.constFind(m); it != rules.constEnd()) return &it.value();
+  return nullptr;
+}
+
+}  // namespace
+
 TSkRegistry& TSkRegistry::Instance() {
   static TSkRegistry* registry = [] {
     auto* r = new TSkRegistry;
@@ -38,13 +50,9 @@ const TSkCommandHandler* TSkRegistry::FindCommand(const QString& name) const {
 }
 
 const TSkEventRule* TSkRegistry::EventRuleOf(const QObject& sender) const {
-  for (const QMetaObject* m = sender.metaObject(); m; m = m->superClass())
-    if (const auto it = eventRules_.constFind(m); it != eventRules_.constEnd()) return &it.value();
-  return nullptr;
+  return ruleOf(eventRules_, sender);
 }
 
 const TSkKeyRule* TSkRegistry::KeyRuleOf(const QObject& sender) const {
-  for (const QMetaObject* m = sender.metaObject(); m; m = m->superClass())
-    if (const auto it = keyRules_.constFind(m); it != keyRules_.constEnd()) return &it.value();
-  return nullptr;
+  return ruleOf(keyRules_, sender);
 }
