@@ -1,5 +1,6 @@
 #include "controls/skPanelSizing.h"
 
+#include <QMouseEvent>
 #include <optional>
 
 #include "resources/uStrUtils.h"
@@ -59,4 +60,14 @@ void TPanelSizing::Center() {
   if (!parent) return;
   if (CenterH) panel_.move((parent->width() - panel_.width()) / 2, panel_.y());
   if (CenterV) panel_.move(panel_.x(), (parent->height() - panel_.height()) / 2);
+}
+
+void TPanelFrame::mouseDoubleClickEvent(QMouseEvent* event) {
+  QFrame::mouseDoubleClickEvent(event);
+  emit DoubleClicked();
+}
+
+void TPanelFrame::mousePressEvent(QMouseEvent* event) {
+  QFrame::mousePressEvent(event);
+  event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the two panel types share: a size given in percent of the container, centring
 // in the container, and hiding that keeps the position.
+#include <QFrame>
 #include <QString>
 #include <QWidget>
 
@@ -27,4 +28,20 @@ protected:
 
 private:
   QWidget& panel_;
+};
+
+// The frame both panel types are: the sizing above, and an action that a double click raises.
+class TPanelFrame : public QFrame, public TPanelSizing {
+  Q_OBJECT
+public:
+  QString Action;
+
+signals:
+  void DoubleClicked();
+
+protected:
+  explicit TPanelFrame(QWidget* parent) : QFrame(parent), TPanelSizing(static_cast<QWidget&>(*this)) {}
+  // Presses stay with the control, as its container would otherwise take them too.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
