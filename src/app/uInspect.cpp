@@ -1,8 +1,6 @@
 #include "app/uInspect.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTextStream>
 #include <cstdio>
 
 #include "app/uCommandLine.h"
