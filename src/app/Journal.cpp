@@ -131,8 +131,7 @@ bool ClearJournal(const QString& dirJournal) {
 
 std::optional<QStringList> JournalPageLines(const QString& dirJournal) {
   const QString path = JournalFile(dirJournal);
-  const QString fallback = platform::findOnDisk(kJournalTemplate);
-  const QString source = QFile::exists(path) ? path : fallback;
+  const QString source = QFile::exists(path) ? path : platform::findOnDisk(kJournalTemplate);
   if (source.isEmpty()) {
     ReportFailure(QStringLiteral("Не удалось открыть журнал"), kJournalTemplate,
                   QStringLiteral("файл не найден"));
