@@ -17,11 +17,6 @@ TDatPack DatPack;
 
 namespace {
 
-constexpr qint64 kHeaderSize = 15;
-constexpr char kSignature[] = "BMA";
-constexpr int kSignatureSize = 3;
-constexpr int kDirOffsetAt = 7;
-
 const QString kCrLf = QStringLiteral("\r\n");
 
 bool isSeparator(QChar c) {
@@ -146,11 +141,11 @@ DirectoryRead readPackDirectory() {
   const qint64 fileSize = file.size();
   if (fileSize == 0) return DirectoryRead::Ok;
 
-  const QByteArray header = file.read(kHeaderSize);
-  if (header.size() < kHeaderSize) return DirectoryRead::Truncated;
-  DatPack.DirOffset = qFromLittleEndian<qint64>(header.constData() + kDirOffsetAt);
-  DatPack.DataStart = kHeaderSize;
-  if (!header.startsWith(QByteArray::fromRawData(kSignature, kSignatureSize))) {
+  const QByteArray header = file.read(PackHeaderSize);
+  if (header.size() < PackHeaderSize) return DirectoryRead::Truncated;
+  DatPack.DirOffset = qFromLittleEndian<qint64>(header.constData() + PackDirOffsetAt);
+  DatPack.DataStart = PackHeaderSize;
+  if (!header.startsWith(PackSignature)) {
     platform::dialogs().message(QStringLiteral("Неверная сигнатура архива"));
     return DirectoryRead::WrongSignature;
   }

@@ -14,6 +14,11 @@
 
 // The byte that scrambles archive entries; a build setting shared with tamiron-pack.
 extern const quint8 PackKey;
+// The archive's header: the signature, then at PackDirOffsetAt the directory's offset
+// as 64 bits little-endian; the contents follow it.
+inline constexpr char PackSignature[] = "BMA";
+inline constexpr qint64 PackHeaderSize = 15;
+inline constexpr int PackDirOffsetAt = 7;
 
 // One directory record as read from the archive.
 struct TData {

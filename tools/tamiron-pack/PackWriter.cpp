@@ -7,14 +7,13 @@
 #include <QSaveFile>
 #include <QtEndian>
 
-#include "BuildConfig.h"
 #include "platform/TextCodec.h"
+#include "resources/uPack.h"
 
 namespace {
 
 constexpr int kMaxNameLength = 255;
 constexpr qint64 kMaxArchiveOffset = 0x7FFFFFFF;
-constexpr qint64 kDirOffsetAt = 7;
 
 // A glob as a whole-name pattern in which "*" also crosses folders.
 QRegularExpression globPattern(const QString& glob) {
@@ -47,11 +46,6 @@ QByteArray le64(qint64 v) {
   QByteArray b(8, '\0');
   qToLittleEndian(v, b.data());
   return b;
-}
-
-QByteArray scrambled(QByteArray bytes) {
-  for (char& c : bytes) c = char(quint8(c) ^ quint8(TAMIRON_PACK_KEY));
-  return bytes;
 }
 
 QByteArray directoryRecord(const QByteArray& name, qint32 size, qint32 offset, bool isScrambled) {
@@ -96,7 +90,7 @@ std::vector<PackFile> collectFiles(const QString& folder, const QStringList& scr
 QString writeArchive(const std::vector<PackFile>& files, const QString& outFile) {
   QSaveFile out(outFile);
   if (!out.open(QIODevice::WriteOnly)) return QStringLiteral("Не удалось создать %1").arg(outFile);
-  out.write(QByteArray("BMA") + QByteArray(4, '\0') + le64(0));
+  out.write(QByteArray(PackSignature).leftJustified(PackHeaderSize, '\0'));
 
   QByteArray directory;
   for (const PackFile& file : files) {
@@ -105,12 +99,14 @@ QString writeArchive(const std::vector<PackFile>& files, const QString& outFile)
     const QByteArray content = in.readAll();
     const qint64 offset = out.pos();
     if (offset + content.size() > kMaxArchiveOffset) return QStringLiteral("Архив больше 2 ГБ");
-    out.write(file.scrambled ? scrambled(content) : content);
+    QByteArray stored = content;
+    if (file.scrambled) UnscrambleStream(stored, content);  // the same XOR scrambles
+    out.write(stored);
     directory += directoryRecord(file.name, qint32(content.size()), qint32(offset), file.scrambled);
   }
   const qint64 dirOffset = out.pos();
   out.write(directory);
-  out.seek(kDirOffsetAt);
+  out.seek(PackDirOffsetAt);
   out.write(le64(dirOffset));
   if (!out.commit()) return QStringLiteral("Не удалось записать %1").arg(outFile);
   return QString();
