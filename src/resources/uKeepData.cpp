@@ -12,12 +12,7 @@ void TKeepData::LoadFromStream(const QByteArray& bytes) {
 }
 
 QString TKeepData::GetString(const QString& name) const {
-  const QString wanted = name.toLower();
-  for (const QString& line : Lines) {
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
-    if (eq >= 0 && line.left(eq).toLower() == wanted) return line.mid(eq + 1);
-  }
-  return QString();
+  return ValueOfName(Lines, name);
 }
 
 int TKeepData::GetInt(const QString& name) const {

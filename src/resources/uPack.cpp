@@ -88,14 +88,9 @@ QString foldParentSteps(QString path, int& steps) {
   return path;
 }
 
-// The value the aliases give a lower-cased name; empty when none.
+// The value the aliases give a name; empty when none.
 QString aliasOf(const QString& name) {
-  if (!DatPack.Aliases) return QString();
-  for (const QString& line : *DatPack.Aliases) {
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
-    if (eq >= 0 && line.left(eq).toLower() == name) return line.mid(eq + 1);
-  }
-  return QString();
+  return DatPack.Aliases ? ValueOfName(*DatPack.Aliases, name) : QString();
 }
 
 // Reads the fields of directory records out of the directory's bytes.

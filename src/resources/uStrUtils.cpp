@@ -136,6 +136,15 @@ void AddNames(const QStringList& list, QStringList& dest) {
   }
 }
 
+QString ValueOfName(const QStringList& lines, const QString& name) {
+  const QString wanted = name.toLower();
+  for (const QString& line : lines) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq >= 0 && line.left(eq).toLower() == wanted) return line.mid(eq + 1);
+  }
+  return QString();
+}
+
 QStringList SplitLines(const QString& text) {
   QStringList lines;
   qsizetype start = 0;

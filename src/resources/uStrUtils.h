@@ -30,6 +30,9 @@ void TakeHead(int n, QString& s, QString& head);
 QString ShortenAtBlank(const QString& s, int n);
 int FindInList(const QStringList& list, const QString& text, int start);
 void AddNames(const QStringList& list, QStringList& dest);
+// The value of the first "name=value" line of `lines` with this name, names compared
+// without regard to case; empty when there is none.
+QString ValueOfName(const QStringList& lines, const QString& name);
 // The lines of a text split at CR, LF or CR LF; a final line break adds no empty line.
 QStringList SplitLines(const QString& text);
 
