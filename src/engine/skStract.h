@@ -43,17 +43,10 @@ class TSkHtml;
 class TSkSplitter;
 class TSkLabel;
 class TSkTrackBar;
-class TSkTree;
-class TSkTreeEx;
-class TSkFlash;
-class TSkMedia;
 class TSkScrollBox;
-class TSkImage;
-class TSkPopMenu;
 class TSkEditBox;
 class TSkProgressBar;
 class TSkComboBox;
-class TSkGrid;
 
 // The value put into an action template: "insert" replaced by `value`, or, with
 // `append` and no "insert", "*" and the value appended.
@@ -112,14 +105,8 @@ public:
   // The first object of `kind` whose action begins with `head` (and goes on with `rest`).
   QObject* FindByAction(TSkKind kind, const QString& head, const QString& rest);
   TSkScrollBox* GetScrollBox(const QString& name);
-  TSkMedia* GetMedia(const QString& name);
   TSkHtml* GetHtml(const QString& name);
-  TSkPopMenu* GetPopMenu(const QString& name);
-  TSkFlash* GetFlash(const QString& name);
   TSkTrackBar* GetTrackBar(const QString& name);
-  TSkImage* GetImage(const QString& name);
-  TSkTree* GetTree(const QString& name);
-  TSkTreeEx* GetTreeEx(const QString& name);
   TSkButton* GetButton(const QString& name);
   TSkSpeedButton* GetSpeedButton(const QString& name);
   TSkSplitter* GetSplitter(const QString& name);
@@ -128,7 +115,6 @@ public:
   TSkPanel* GetPanel(const QString& name);
   TSkProgressBar* GetProgressBar(const QString& name);
   TParentPanel* GetParentPanel(const QString& name);
-  TSkGrid* GetGrid(const QString& name);
   TSkComboBox* GetComboBox(const QString& name);
   TSkComboBox* FindComboByAction(const QString& head);
   TSkSpeedButton* FindSpeedButtonByAction(const QString& head, const QString& rest);
