@@ -182,12 +182,6 @@ bool readDiskFile(const QString& path, QByteArray& dest) {
   return true;
 }
 
-QString resourceText(const QString& name) {
-  QByteArray bytes;
-  LoadResource(name, bytes);
-  return platform::decodeText(bytes);
-}
-
 }  // namespace
 
 QString AppDir() {
@@ -304,13 +298,15 @@ std::unique_ptr<TPack> LoadResourceStream(const QString& name) {
 
 QString LoadResourceText(const QString& name, const QString& param) {
   QString text;
-  for (const QString& line : SplitLines(resourceText(name))) text += line + kCrLf;
+  for (const QString& line : LoadResourceList(name)) text += line + kCrLf;
   if (!param.isEmpty()) text.replace(QStringLiteral("%s"), param, Qt::CaseInsensitive);
   return text;
 }
 
 QStringList LoadResourceList(const QString& name) {
-  return SplitLines(resourceText(name));
+  QByteArray bytes;
+  LoadResource(name, bytes);
+  return SplitLines(platform::decodeText(bytes));
 }
 
 QImage LoadResourceBitmap(const QString& name) {
