@@ -2,6 +2,7 @@
 #include "app/AnswerCheck.h"
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,4 +1,5 @@
 // The exam clock's display and length, and the listen allowance.
+#include <gtest/gtest.h>
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
 #include "app/ExamClock.h"

@@ -2,6 +2,7 @@
 // tests/data/app/textbook/test.
 #include <QDomDocument>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"

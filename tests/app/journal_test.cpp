@@ -1,5 +1,6 @@
 // The pupil's journal under the user's data folder.
 #include <QFile>
+#include <gtest/gtest.h>
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <QApplication>
+#include <QTest>
 
 #include "AppTestPrinters.h"
 #include "DemoMainWindow.h"

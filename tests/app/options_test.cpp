@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
+#include <gtest/gtest.h>
 
 namespace {
 

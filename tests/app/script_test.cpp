@@ -1,4 +1,5 @@
 // tamiron --script on the demo textbook: steps, dumps and the journal they leave.
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>

@@ -3,6 +3,9 @@
 #include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QCoreApplication>
+#include <QWindow>
+#include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "app/uSound.h"

@@ -1,5 +1,6 @@
 // Starting the program: its command line, and runs of the built program on the
 // packed demo as a pupil and an author start it.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

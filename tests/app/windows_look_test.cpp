@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include "DemoMainWindow.h"
 #include "TestSupport.h"

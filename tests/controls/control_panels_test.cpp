@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <QTest>
 #include "QtPrinters.h"
 
 #include "controls/skPanel.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QTest>
+#include <QScrollBar>
 #include "QtPrinters.h"
 
 #include "controls/skCheckBox.h"

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include "controls/skForm.h"
 #include "controls/skSplash.h"

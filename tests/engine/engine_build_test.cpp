@@ -1,5 +1,7 @@
 // Building a description: the passes, where each object lands, what is reported.
 #include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
 
 #include "controls/skFrame.h"
 #include "controls/skSkin.h"

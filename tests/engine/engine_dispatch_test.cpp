@@ -1,6 +1,7 @@
 // The dispatcher: built-in commands in order, the hand-over to the host, template
 // filling, control and key events, and the window commands.
 #include <QStackedWidget>
+#include <gtest/gtest.h>
 
 #include "controls/skFrame.h"
 #include "engine/EngineTestTypes.h"

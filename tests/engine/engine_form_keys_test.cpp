@@ -1,5 +1,7 @@
 // The keys of a description's form section.
 #include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
 
 #include "controls/skFrame.h"
 #include "controls/skSkin.h"

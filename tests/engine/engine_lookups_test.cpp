@@ -2,6 +2,7 @@
 #include "controls/skComboBox.h"
 #include "controls/skSpButton.h"
 #include "engine/EngineTestTypes.h"
+#include <gtest/gtest.h>
 
 using namespace engine_test;
 

@@ -2,6 +2,9 @@
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QToolTip>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCoreApplication>
 
 #include "controls/skLabel.h"
 #include "controls/skListBox.h"

@@ -1,6 +1,9 @@
 // Applying a section's keys: the order, the common keys, anchors and alignment.
 #include "engine/EngineTestTypes.h"
 #include "platform/AlignLayout.h"
+#include <QLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 using namespace engine_test;
 

@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" build/bin/engine_screenshot_test
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include "controls/skFrame.h"
 #include "controls/uFORM.h"

@@ -1,5 +1,7 @@
 // Themes, the frame's default look, the program's cursors and the splash window.
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
 
 #include "controls/skCursors.h"
 #include "controls/skForm.h"

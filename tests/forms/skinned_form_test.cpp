@@ -2,6 +2,12 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QStackedWidget>
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include "controls/skForm.h"
 #include "controls/skFrame.h"

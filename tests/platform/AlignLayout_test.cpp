@@ -1,6 +1,7 @@
 #include "platform/AlignLayout.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QVBoxLayout>
 #include <QWidget>

@@ -1,1 +1,0 @@
-// Compiles the folder's precompiled header once.
