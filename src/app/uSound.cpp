@@ -9,8 +9,8 @@
 #include "controls/skSpButton.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
-#include "platform/DiskFiles.h"
 #include "resources/skCommand.h"
+#include "resources/uContainment.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void TfrmSound::SoundCommand(RHelpAction& action) {
 
 void TfrmSound::Play() {
   // The sound is a file beside the program, never read from the pack.
-  const QString file = platform::findOnDisk(FileName);
+  const QString file = ReadableDiskFile(FileName);
   if (file.isEmpty()) {
     platform::dialogs().failure(QStringLiteral("Не найден файл звука: ") + FileName);
     return;

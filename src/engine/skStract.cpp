@@ -11,7 +11,7 @@
 #include "engine/skMessages.h"
 #include "platform/AlignLayout.h"
 #include "platform/Dialogs.h"
-#include "platform/DiskFiles.h"
+#include "resources/uContainment.h"
 #include "resources/uPack.h"
 #include "resources/uSysUtils.h"
 
@@ -305,7 +305,7 @@ void TSkStract::ShowSplash(const QString& text) {
   QString rest = text;
   QString picture;
   SplitHead(rest, QStringLiteral("*"), picture);
-  const QImage bitmap(platform::findOnDisk(ResolveAppPath(picture)));
+  const QImage bitmap(ReadableDiskFile(ResolveAppPath(picture)));
   if (bitmap.isNull()) {
     TSkKeyCall{*this, *Form, QStringLiteral("form"), kForm, QStringLiteral("splash"), text}.Error(
         QStringLiteral("не картинка"));

@@ -10,7 +10,7 @@
 #include "controls/skSkin.h"
 #include "controls/skThemeObject.h"
 #include "engine/skStract.h"
-#include "platform/DiskFiles.h"
+#include "resources/uContainment.h"
 #include "resources/uPack.h"
 
 namespace {
@@ -32,7 +32,7 @@ void addStateButtons(TSkForm& form, const QString& value) {
 }
 
 void applyIcon(const TSkKeyCall& call) {
-  const QIcon icon(platform::findOnDisk(call.AppFile()));
+  const QIcon icon(ReadableDiskFile(call.AppFile()));
   if (icon.isNull() || icon.availableSizes().isEmpty()) return call.Error(QStringLiteral("не значок"));
   QApplication::setWindowIcon(icon);
 }

@@ -8,6 +8,7 @@
 #include "platform/DiskFiles.h"
 #include "platform/Environment.h"
 #include "platform/TextCodec.h"
+#include "resources/uContainment.h"
 #include "resources/uStrUtils.h"
 
 static_assert(TAMIRON_PACK_KEY >= 0 && TAMIRON_PACK_KEY <= 0xFF, "TAMIRON_PACK_KEY must be one byte");
@@ -175,6 +176,21 @@ QString diskFile(const QString& name) {
   return QFileInfo(found).isFile() ? found : QString();
 }
 
+// The first of the files on disk that a resource may be read from: the name itself,
+// else the name taken against the archive's folder. Each look-up may walk the folders
+// to match letter case, so each name is found once. `outside` tells whether one was
+// found but lies outside the folders a textbook may read.
+QString readableDiskFile(const QString& name, const QString& relative, bool& outside) {
+  outside = false;
+  for (const QString& candidate : {name, ResolvePath(relative, DatPack.BaseDir)}) {
+    const QString found = diskFile(candidate);
+    if (found.isEmpty()) continue;
+    if (MayReadFromDisk(found)) return found;
+    outside = true;
+  }
+  return QString();
+}
+
 bool readDiskFile(const QString& path, QByteArray& dest) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -277,11 +293,12 @@ bool LoadResource(const QString& name, QByteArray& dest) {
     ReadPackEntry(index, dest);
     return true;
   }
-  // Each look-up may walk the folders to match letter case, so each name is found once.
-  QString diskPath = diskFile(name);
-  if (diskPath.isEmpty()) diskPath = diskFile(ResolvePath(relative, DatPack.BaseDir));
+  bool outside = false;
+  const QString diskPath = readableDiskFile(name, relative, outside);
   if (!diskPath.isEmpty() && readDiskFile(diskPath, dest)) return true;
-  platform::dialogs().message(QStringLiteral("Не найден файл ") + kCrLf + name);
+  platform::dialogs().message(
+      (outside ? QStringLiteral("Файл вне папки учебника не читается") : QStringLiteral("Не найден файл ")) +
+      kCrLf + name);
   return false;
 }
 
@@ -318,6 +335,6 @@ QImage LoadResourceBitmap(const QString& name) {
 bool ResourceExists(const QString& name) {
   if (name.isEmpty()) return false;
   if (platform::isAbsoluteName(name))
-    return platform::fileExistsOnDisk(name) || FindPackEntry(StripBaseDir(name, DatPack.BaseDir)) >= 0;
-  return FindPackEntry(name) >= 0 || platform::fileExistsOnDisk(ResolveAppPath(name));
+    return !ReadableDiskFile(name).isEmpty() || FindPackEntry(StripBaseDir(name, DatPack.BaseDir)) >= 0;
+  return FindPackEntry(name) >= 0 || !ReadableDiskFile(ResolveAppPath(name)).isEmpty();
 }

@@ -1,8 +1,8 @@
 // Building test and report pages from question files and the templates under
 // tests/data/app/textbook/test.
+#include <gtest/gtest.h>
 #include <QDomDocument>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
@@ -55,17 +55,22 @@ class GenerationTest : public ::testing::Test {
 protected:
   void SetUp() override {
     platform::setProgramFolder(testing_support::dataPath(QStringLiteral("app/textbook")));
+    platform::setUserHome(dir.path());
     options.dir_test = QStringLiteral("test\\");
     options.cReadLink = QStringLiteral("<a href=\"$read*%s\">read</a>");
     options.cSoundLink = QStringLiteral("<a href=\"$play*%s\">listen</a>");
   }
-  void TearDown() override { platform::setProgramFolder(QString()); }
+  void TearDown() override {
+    platform::setProgramFolder(QString());
+    platform::setUserHome(QString());
+  }
 
-  // Adds a test entry drawing `count` questions from a question file written now.
+  // Adds a test entry drawing `count` questions from a question file written now, in
+  // the program's own folder, which the store reads besides the textbook.
   int AddEntry(const QString& fileName, const QString& xml, int count) {
     tests.Add(count);
     const int entry = tests.Count() - 1;
-    tests.SetText(entry, writeFile(dir, fileName, testing_support::cp1251Lines(xml)));
+    tests.SetText(entry, writeFile(dir, "tamiron/" + fileName, testing_support::cp1251Lines(xml)));
     return entry;
   }
 

@@ -1,10 +1,10 @@
 // The main window on the demo textbook: its screens, commands, keys, exam clock,
 // listening, reading and the journal rows its checks write.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <functional>
-#include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "AppTestPrinters.h"
 #include "DemoMainWindow.h"
@@ -37,6 +37,13 @@ protected:
   QString JournalText() {
     QFile file(JournalFile(main->Options.dir_journal));
     return file.open(QIODevice::ReadOnly) ? platform::decodeCp1251(file.readAll()) : QString();
+  }
+  // A page in the program's own data folder, which the shell may read besides the textbook.
+  static QString WriteOwnFile(const QString& name, const QByteArray& bytes) {
+    const QString path = platform::programDataFolder() + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return path;
   }
   // Every radio button of the test page set to its right answer, nothing else.
   void ChooseRightOptions() {
@@ -358,12 +365,25 @@ TEST_F(MainWindowTest, AReadingWindowShowsThePageAndWidensOnlyUpToTheScreen) {
   EXPECT_EQ(page.count("read_volga"), 1);
 }
 
+TEST_F(MainWindowTest, AReadingTextOutsideTheTextbookIsNotShown) {
+  // The demo's folder lies in content/, beside the build's own CMakeLists.txt.
+  const QString beside = QDir(platform::programFolder() + "..").absoluteFilePath("CMakeLists.txt");
+  ASSERT_TRUE(QFile::exists(beside));
+  for (const QString& name : {QString("..\\CMakeLists.txt"), QString("../CMakeLists.txt"),
+                              QString("test\\..\\..\\CMakeLists.txt"), beside}) {
+    SCOPED_TRACE(name.toStdString());
+    dialogs->shown.clear();
+    modalForms.clear();
+    Command("read*" + name);
+    EXPECT_TRUE(modalForms.isEmpty());
+    EXPECT_EQ(dialogs->texts(Kind::Failure).size(), 1);
+  }
+}
+
 TEST_F(MainWindowTest, AReadingPageThatNeverFitsStopsWideningAtTheScreen) {
-  QTemporaryDir pages;
-  const QString wide = testing_support::writeFile(
-      pages, "wide.htm",
-      testing_support::cp1251Lines(
-          "<html><body><table width=\"6000\"><tr><td>Волга</td></tr></table></body></html>"));
+  const QString wide = WriteOwnFile(
+      "wide.htm", testing_support::cp1251Lines(
+                      "<html><body><table width=\"6000\"><tr><td>Волга</td></tr></table></body></html>"));
   int width = 0;
   const TSkScopedModalRunner reader([&](TSkForm& form) {
     width = form.width();
@@ -375,9 +395,8 @@ TEST_F(MainWindowTest, AReadingPageThatNeverFitsStopsWideningAtTheScreen) {
 }
 
 TEST_F(MainWindowTest, AReadingWindowWidensJustUntilItsPageFits) {
-  QTemporaryDir pages;
-  const QString page = testing_support::writeFile(
-      pages, "table.htm",
+  const QString page = WriteOwnFile(
+      "table.htm",
       testing_support::cp1251Lines("<html><body style=\"margin:0\"><table "
                                    "width=\"700\"><tr><td>Волга</td></tr></table></body></html>"));
   int width = 0, viewWidth = 0;

@@ -105,13 +105,15 @@ TEST_F(Resources, AnAbsoluteNameUnderTheArchivesFolderIsLookedUpRelative) {
   EXPECT_EQ(load(base() + QStringLiteral("IMG\\a.bmp")), QByteArray("pack"));
 }
 
-TEST_F(Resources, AnAbsoluteNameElsewhereIsReadByItsFullName) {
+TEST_F(Resources, AnAbsoluteNameElsewhereIsNeitherTakenForAPackEntryNorRead) {
   // As long as the archive's folder, so that its tail would name a pack entry.
   QTemporaryDir elsewhere;
   const QString outside = testing_support::writeFile(elsewhere, QStringLiteral("img/a.bmp"), "disk");
   ASSERT_EQ(outside.size(), base().size() + 9);
   openPack({{"img/a.bmp", "pack"}});
-  EXPECT_EQ(load(outside), QByteArray("disk"));
+  EXPECT_EQ(load(outside), QByteArray());
+  EXPECT_EQ(dialogs->texts(Kind::Message),
+            QStringList{QStringLiteral("Файл вне папки учебника не читается\r\n") + outside});
 }
 
 TEST_F(Resources, AliasesRenameBeforeTheLookup) {
