@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
-#include "platform/DiskFiles.h"
 #include "platform/Environment.h"
 #include "platform/html/HtmlNames.h"
+#include "resources/uContainment.h"
 #include "resources/uPack.h"
 
 // Resources compiled into a static library must be registered by hand.
@@ -24,18 +25,19 @@ QString resourceFolderOf(const QString& themeFile) {
   return relative.left(relative.lastIndexOf(QLatin1Char('\\')) + 1);
 }
 
-bool staysInCache(const QString& name) {
-  const QStringList parts =
-      QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
-  return !parts.contains(QStringLiteral("..")) && !platform::isAbsoluteName(name);
+QString windowsSeparators(QString name) {
+  return name.replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
-// Writes the resource into the cache folder unless the same bytes are there; gives its path.
+// Writes the resource into the cache folder unless the same bytes are there; gives its
+// path, or nothing for a name that would leave the cache.
 QString cachedCopy(const QString& resource) {
+  const std::optional<QString> target =
+      PathInside(platform::programDataFolder() + QStringLiteral("skin"), resource.toLower());
+  if (!target) return QString();
+  const QString& path = *target;
   QByteArray bytes;
-  LoadResource(resource, bytes);
-  const QString relative = resource.toLower().replace(QLatin1Char('\\'), QLatin1Char('/'));
-  const QString path = QDir(platform::programDataFolder()).filePath(QStringLiteral("skin/") + relative);
+  LoadResource(windowsSeparators(resource), bytes);
   QFile existing(path);
   if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return path;
   existing.close();
@@ -45,13 +47,14 @@ QString cachedCopy(const QString& resource) {
   return path;
 }
 
-// The url that Qt can load for a picture named in the theme, or the name unchanged.
+// The url that Qt can load for a picture named in the theme: a copy in the cache, the
+// program's own compiled-in picture, or nothing, so that Qt never reads a file of the
+// theme's choosing itself.
 QString reachableUrl(const QString& name, const QString& folder) {
-  if (name.startsWith(QLatin1Char(':')) || !staysInCache(name)) return name;
-  const QString resource = folder + QString(name).replace(QLatin1Char('/'), QLatin1Char('\\'));
-  if (!ResourceExists(resource)) return name;
-  const QString path = cachedCopy(resource);
-  return path.isEmpty() ? name : QDir::fromNativeSeparators(path);
+  if (name.startsWith(QLatin1Char(':'))) return name;
+  const std::optional<QString> resource = ContainedName(folder + name);
+  if (!resource || !ResourceExists(windowsSeparators(*resource))) return QString();
+  return QDir::fromNativeSeparators(cachedCopy(*resource));
 }
 
 }  // namespace

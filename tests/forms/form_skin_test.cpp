@@ -1,14 +1,18 @@
 // Themes, the frame's default look, the program's cursors and the splash window.
+#include <gtest/gtest.h>
+#include <QDirIterator>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include "controls/skCursors.h"
 #include "controls/skForm.h"
 #include "controls/skFrame.h"
 #include "controls/skSkin.h"
 #include "controls/skSplash.h"
+#include "platform/Dialogs.h"
 #include "platform/Environment.h"
+#include "resources/PackBytes.h"
+#include "resources/uPack.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,8 +42,8 @@ TEST_F(ThemeTest, PicturesBesideTheThemeAreMadeReachableForQt) {
   const QString cached = m.captured(1);
   EXPECT_TRUE(cached.startsWith(QDir::fromNativeSeparators(platform::programDataFolder())));
   EXPECT_EQ(bytesOf(cached), bytesOf(testing_support::dataPath("forms/themes/caption.png")));
-  // A picture that is nowhere keeps its name.
-  EXPECT_TRUE(sheet.contains(R"re(url("missing.png"))re"));
+  // A picture that is nowhere leaves Qt nothing to read.
+  EXPECT_TRUE(sheet.contains(R"re(color: url("");)re"));
   EXPECT_TRUE(sheet.contains(R"re(TSkFrame[themeObject="caption_blue"])re"));
 }
 
@@ -72,6 +76,62 @@ TEST_F(ThemeTest, TheThemeStylesTheFormOverTheDefaultLook) {
   QWidget control;
   link.Apply(control);
   EXPECT_EQ(control.styleSheet(), link.StyleSheet());
+}
+
+// Every file under `folder`, relative to it.
+QStringList FilesUnder(const QString& folder) {
+  QStringList files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
+  files.sort();
+  return files;
+}
+
+TEST(ThemeCacheTest, NamesInTheArchiveNeverPlaceAFileOutsideTheCache) {
+  struct Case {
+    const char* skin;  // the theme file as a description names it
+    std::vector<pack_bytes::Entry> pack;
+    QStringList cached;  // what lands in the cache
+  };
+  const QByteArray climb = "QWidget { background: url(.bashrc); }";
+  const QByteArray deep = "QWidget { background: url(..\\..\\..\\..\\..\\.bashrc); }";
+  const Case cases[] = {
+      {"..\\..\\..\\..\\t.qss", {{"..\\..\\..\\..\\t.qss", climb}, {"..\\..\\..\\..\\.bashrc", "evil"}}, {}},
+      {"../../../../t.qss", {{"../../../../t.qss", climb}, {"../../../../.bashrc", "evil"}}, {}},
+      {"..\\../..\\../t.qss", {{"..\\../..\\../t.qss", climb}, {"..\\..\\..\\..\\.bashrc", "evil"}}, {}},
+      {"t.qss", {{"t.qss", deep}, {"..\\..\\..\\..\\..\\.bashrc", "evil"}}, {}},
+      {"skin\\t.qss", {{"skin\\t.qss", deep}, {"..\\..\\..\\..\\.bashrc", "evil"}}, {}},
+      {"t.qss", {{"t.qss", "QWidget { background: url(/etc/hostname); }"}}, {}},
+      {"skin\\t.qss",
+       {{"skin\\t.qss", "QWidget { background: url(..\\img\\a.png); }"}, {"img\\a.png", "png"}},
+       {"skin/img/a.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    // The home lies deep enough that four steps up from the cache stay in the scratch folder.
+    QTemporaryDir scratch;
+    const QString home = scratch.filePath("x/y/home"), book = scratch.filePath("book");
+    QDir().mkpath(home);
+    platform::setProgramFolder(book);
+    platform::setUserHome(home);
+    platform::ScopedRecordingDialogs dialogs;
+    ASSERT_TRUE(
+        OpenPack(testing_support::writeFile(scratch, "book/interface.dat", pack_bytes::archive(c.pack))));
+    {
+      QWidget form;
+      TSkSkin skin(form);
+      ASSERT_TRUE(skin.AddTheme(ResolveAppPath(c.skin)));
+      EXPECT_FALSE(skin.Themes[0].Link->StyleSheet().isEmpty());
+      EXPECT_FALSE(skin.Themes[0].Link->StyleSheet().contains("/etc/"));
+    }
+    ClosePack();
+    QStringList expected = {"book/interface.dat"};
+    for (const QString& file : c.cached) expected << "x/y/home/tamiron/" + file;
+    expected.sort();
+    EXPECT_EQ(FilesUnder(scratch.path()), expected);
+    platform::setProgramFolder(QString());
+    platform::setUserHome(QString());
+  }
 }
 
 TEST(DefaultLookTest, NamesEveryPartOfTheFrameAndItsGlyphs) {
