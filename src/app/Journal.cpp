@@ -3,12 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <chrono>
+#include <functional>
 
 #include "app/TextFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskFiles.h"
+#include "platform/Environment.h"
 #include "platform/TextCodec.h"
+#include "resources/uContainment.h"
 #include "resources/uPack.h"
 #include "resources/uStrUtils.h"
 #include "resources/uSysUtils.h"
@@ -20,6 +26,12 @@ namespace {
 const QString kJournalName = QStringLiteral("Journal.htm");
 const QString kInsertMark = QStringLiteral("<insert>");
 const QString kLineEnd = QStringLiteral("\r\n");
+// Long enough for another copy of the program to finish its write, short enough for a
+// pupil to wait.
+std::chrono::milliseconds& LockWait() {
+  static std::chrono::milliseconds wait{10000};
+  return wait;
+}
 
 // A journal's text with the encoding it came in, so that it is written back the same way.
 struct TJournalText {
@@ -74,6 +86,40 @@ bool MakeFolder(const QString& folder) {
   return false;
 }
 
+// The folder that the textbook names, inside the user's data folder; none when the
+// name would lead outside it.
+std::optional<QString> NamedJournalDir(const QString& dirJournal) {
+  return PathInside(SpecialFolder(CSIDL_APPDATA), dirJournal);
+}
+
+void ReportFolderOutside(const QString& dirJournal) {
+  if (NamedJournalDir(dirJournal)) return;
+  platform::dialogs().failure(
+      QStringLiteral("Папка журнала «%1» ведёт за пределы папки данных пользователя; журнал ведётся в %2")
+          .arg(dirJournal, QDir::toNativeSeparators(JournalDir(dirJournal))));
+}
+
+// Another copy of the program may write the same journal: each read and write of it is
+// done holding a lock file beside it, so that no row is lost.
+bool LockJournal(QLockFile& lock, const QString& path) {
+  if (lock.tryLock(LockWait())) return true;
+  ReportFailure(QStringLiteral("Не удалось записать журнал"), path,
+                lock.error() == QLockFile::LockFailedError
+                    ? QStringLiteral("его держит другая копия программы")
+                    : QStringLiteral("нет доступа к папке журнала"));
+  return false;
+}
+
+// A copy of the program killed in the middle of a write leaves its temporary journal
+// behind; while the lock is held, no other one is being written.
+void RemoveLeftovers(const QString& folder) {
+  static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+      QRegularExpression::escape(kJournalName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+  QDir dir(folder);
+  for (const QString& name : dir.entryList({kJournalName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+    if (leftover.match(name).hasMatch()) dir.remove(name);
+}
+
 // Writes the whole journal to a temporary file and puts it in place of the old one.
 bool WriteJournal(const QString& path, const TJournalText& journal) {
   QSaveFile file(path);
@@ -84,8 +130,15 @@ bool WriteJournal(const QString& path, const TJournalText& journal) {
 
 }  // namespace
 
+void SetJournalLockWait(std::chrono::milliseconds wait) {
+  LockWait() = wait;
+}
+
+// A name that would lead outside keeps the journal in the program's own folder, so
+// that the pupil's results are still kept.
 QString JournalDir(const QString& dirJournal) {
-  return WithSeparator(WithSeparator(SpecialFolder(CSIDL_APPDATA)) + platform::toQtSeparators(dirJournal));
+  const std::optional<QString> named = NamedJournalDir(dirJournal);
+  return WithSeparator(named ? *named : platform::toQtSeparators(platform::programDataFolder()));
 }
 
 QString JournalFile(const QString& dirJournal) {
@@ -110,23 +163,36 @@ QString JournalDate(const QDate& date) {
   return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QLocale::ShortFormat);
 }
 
-bool AddJournalRow(const QString& dirJournal, const QString& row) {
+namespace {
+
+// Reads the journal (the template for a new one), lets `change` make the new text and
+// writes it, holding the journal's lock throughout.
+bool ChangeJournal(const QString& dirJournal, bool fromTemplate,
+                   const std::function<QString(const QString&)>& change) {
+  ReportFolderOutside(dirJournal);
   const QString folder = JournalDir(dirJournal);
   if (!MakeFolder(folder)) return false;
   const QString path = folder + kJournalName;
-  std::optional<TJournalText> journal = QFile::exists(path) ? ReadDiskFile(path) : ReadTemplate();
+  QLockFile lock(path + QStringLiteral(".lock"));
+  if (!LockJournal(lock, path)) return false;
+  RemoveLeftovers(folder);
+  std::optional<TJournalText> journal =
+      !fromTemplate && QFile::exists(path) ? ReadDiskFile(path) : ReadTemplate();
   if (!journal) return false;
-  journal->text = JoinLines(SplitLines(JoinLines(SplitLines(journal->text)).replace(kInsertMark, row)));
+  journal->text = change(journal->text);
   return WriteJournal(path, *journal);
 }
 
+}  // namespace
+
+bool AddJournalRow(const QString& dirJournal, const QString& row) {
+  return ChangeJournal(dirJournal, false, [&row](const QString& text) {
+    return JoinLines(SplitLines(JoinLines(SplitLines(text)).replace(kInsertMark, row)));
+  });
+}
+
 bool ClearJournal(const QString& dirJournal) {
-  const QString folder = JournalDir(dirJournal);
-  if (!MakeFolder(folder)) return false;
-  std::optional<TJournalText> journal = ReadTemplate();
-  if (!journal) return false;
-  journal->text = JoinLines(SplitLines(journal->text));
-  return WriteJournal(folder + kJournalName, *journal);
+  return ChangeJournal(dirJournal, true, [](const QString& text) { return JoinLines(SplitLines(text)); });
 }
 
 std::optional<QStringList> JournalPageLines(const QString& dirJournal) {
