@@ -111,7 +111,7 @@ TEST(ThemeCacheTest, NamesInTheArchiveNeverPlaceAFileOutsideTheCache) {
     // The home lies deep enough that four steps up from the cache stay in the scratch folder.
     QTemporaryDir scratch;
     const QString home = scratch.filePath("x/y/home"), book = scratch.filePath("book");
-    QDir().mkpath(home);
+    QDir().mkpath(home + "/tamiron/skin");  // the cache that earlier starts made
     platform::setProgramFolder(book);
     platform::setUserHome(home);
     platform::ScopedRecordingDialogs dialogs;
@@ -128,7 +128,7 @@ TEST(ThemeCacheTest, NamesInTheArchiveNeverPlaceAFileOutsideTheCache) {
     QStringList expected = {"book/interface.dat"};
     for (const QString& file : c.cached) expected << "x/y/home/tamiron/" + file;
     expected.sort();
-    EXPECT_EQ(FilesUnder(scratch.path()), expected);
+    EXPECT_EQ(FilesUnder(scratch.path()).join(", ").toStdString(), expected.join(", ").toStdString());
     platform::setProgramFolder(QString());
     platform::setUserHome(QString());
   }
