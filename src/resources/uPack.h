@@ -57,9 +57,10 @@ int FindPackEntry(const QString& name);
 void ReadPackEntry(int index, QByteArray& dest);
 void UnscrambleStream(QByteArray& dest, const QByteArray& source);
 
-// Resources.
-// Fills `dest` with the resource (empty when there is none, after the not-found
-// message); true when the pack or the disk held it.
+// Resources. The disk is read only inside the textbook's folder, the archive's folder
+// and the program's own folder (uContainment.h); a file elsewhere is not read.
+// Fills `dest` with the resource (empty when there is none, after the not-found or
+// the outside message); true when the pack or the disk held it.
 bool LoadResource(const QString& name, QByteArray& dest);
 
 // One resource's bytes in a memory stream, open for reading and writing at position 0.
