@@ -29,8 +29,10 @@ QApplication& Application() {
   static char name[] = "tamiron-fuzz";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: libFuzzer ends its jobs with exit(), and Qt torn down among the
+  // other statics would crash there, which would count as a finding.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 Harness::Harness(const QString& seedTextbook)

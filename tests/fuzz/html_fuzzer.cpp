@@ -27,7 +27,8 @@ void Paint(platform::HtmlViewer& viewer, const QSize& size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::Harness harness(QStringLiteral(TAMIRON_DEMO_SOURCE));
-  static platform::HtmlViewer viewer(std::make_unique<TResourceHtmlSource>());
+  // Never destroyed, as the application (FuzzHarness.cpp).
+  static platform::HtmlViewer& viewer = *new platform::HtmlViewer(std::make_unique<TResourceHtmlSource>());
   viewer.loadText(platform::html::decodePage(fuzz::Bytes(data, size)),
                   AppDir() + QStringLiteral("content\\fuzz.htm"));
   Paint(viewer, QSize(640, 480));

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadOptions(o, ignored);
     return o;
   }();
-  static platform::HtmlViewer viewer(std::make_unique<TResourceHtmlSource>());
+  // Never destroyed, as the application (FuzzHarness.cpp).
+  static platform::HtmlViewer& viewer = *new platform::HtmlViewer(std::make_unique<TResourceHtmlSource>());
   if (size == 0) return 0;
   const TSettings settings = SettingsOf(data[size - 1]);
   const QByteArray file = fuzz::Bytes(data, size - 1);
