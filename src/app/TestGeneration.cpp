@@ -161,8 +161,7 @@ int TTestGenerator::NumberOf(QChar kind) {
 
 void TTestGenerator::GenerateTest(int variantNo, const std::function<void()>& step) {
   countA_ = countB_ = countC_ = 0;
-  questionCount_ = 0;
-  variantNo_ = variantNo;
+  Questions.clear();
   FieldIds.clear();
   FieldAnswers.clear();
   TestPage.Clear();
@@ -178,8 +177,6 @@ void TTestGenerator::GenerateTest(int variantNo, const std::function<void()>& st
   const QString footer = TestText(QStringLiteral("footer.htm"));
   TestPage.Add(footer);
   ReportPage.Add(footer);
-  CountA = countA_;
-  CountB = countB_;
 }
 
 QList<QDomElement> TTestGenerator::ChooseQuestions(const QDomElement& list, int entry, int variantNo) {
@@ -231,7 +228,7 @@ void TTestGenerator::AddEntry(int entry, int variantNo, const std::function<void
     FillQuestion(chosen.at(q), t, r, entry);
     TestPage.Add(t);
     ReportPage.Add(r);
-    ++questionCount_;
+    Questions.append({kind, FormControlIds(t)});
     step();
   }
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/Options.h"
+#include "app/TestQuestions.h"
 #include "resources/uArrayInt.h"
 #include "resources/uArrayStr.h"
 
@@ -39,13 +40,9 @@ public:
   // Ids of typed answer fields with a RIGHTANSWER, and those answers.
   QStringList FieldIds;
   QStringList FieldAnswers;
-  int CountA = 0;
-  int CountB = 0;
+  // The questions put into the pages, in page order.
+  TTestQuestions Questions;
   int AnswerCounter = 0;  // the last id given in this test
-
-  // How many questions the journal counts for the last test: the configured number
-  // for a drawn test; a fixed variant ignores that number, so its own questions.
-  int JournalTotal() const { return variantNo_ > 0 ? questionCount_ : tests_.Sum(); }
 
 private:
   struct TTemplateNames {
@@ -60,6 +57,4 @@ private:
   const TOptions& options_;
   const TArrayInt& tests_;
   int countA_ = 0, countB_ = 0, countC_ = 0;
-  int questionCount_ = 0;
-  int variantNo_ = 0;
 };

@@ -298,18 +298,17 @@ void TfrmMain::CheckAnswers() {
 
   TSkHtml* html = Html();
   const TAnswerControls controls = html ? HtmlAnswerControls(*html->Viewer()) : TAnswerControls();
-  const TCheckResult result = ::CheckAnswers(Test.ReportPage.Text(), controls, Options, Test.FieldIds,
-                                             Test.FieldAnswers, [this] { ProgressStep(); });
+  const TCheckResult result = ::CheckAnswers(Test.ReportPage.Text(), controls, Test.Questions, Options,
+                                             Test.FieldIds, Test.FieldAnswers, [this] { ProgressStep(); });
   if (html) {
     LoadTestPage(*html, result.Page);
     html->SetPagePos(0);
     html->UpdateScrollBars();
     html->Viewer()->repaint();
   }
-  const QString grade = TestGrade(result.RightA, Test.CountA, result.RightB, Test.CountB);
   const QString taken = FormatSeconds(ExamMinutes * 60 - SecondsLeft);
-  AddJournalRow(Options.dir_journal,
-                JournalRow(result.Correct, Test.JournalTotal(), grade, QDate::currentDate(), taken));
+  AddJournalRow(Options.dir_journal, JournalRow(result.Score.Correct(), result.Score.Total(),
+                                                result.Score.Grade(), QDate::currentDate(), taken));
 
   SetPrintMode(0);
   ProgressWindow->hide();

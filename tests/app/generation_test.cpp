@@ -1,8 +1,8 @@
 // Building test and report pages from question files and the templates under
 // tests/data/app/textbook/test.
+#include <gtest/gtest.h>
 #include <QDomDocument>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
@@ -221,17 +221,33 @@ TEST_F(GenerationTest, QuestionsOfOneKindAreNumberedAcrossEntries) {
   Generate(2);
   for (const char* numbered : {"Q1: A1", "Q2: A2", "Q1: B1", "Q3: A3", "Q4: A4", "Q0: N1"})
     EXPECT_TRUE(testPage.contains(numbered)) << numbered;
-  EXPECT_EQ(generator.CountA, 4);
-  EXPECT_EQ(generator.CountB, 1);
-  // A fixed variant counts its own questions, whatever the configured numbers say.
-  EXPECT_EQ(generator.JournalTotal(), 6);
+  // A fixed variant gives its own questions, whatever the configured numbers say.
+  QString kinds;
+  for (const TTestQuestion& question : generator.Questions)
+    kinds += question.Kind.isNull() ? QChar(QLatin1Char('-')) : question.Kind;
+  EXPECT_EQ(kinds, "AABAAR");  // "other.xml": R is no kind of its own, so part A
 }
 
-TEST_F(GenerationTest, ADrawnTestCountsTheConfiguredNumberOfQuestions) {
-  AddEntry("testa.xml", ListData(Group("g", {Question("P", {"x"}), Question("R", {"x"})})), 2);
-  AddEntry("testb.xml", ListData(Group("g", {Question("S", {"x"})})), 3);
+// The test holds the questions the files had to give, not the numbers asked for.
+TEST_F(GenerationTest, ADrawnTestListsTheQuestionsActuallyDrawnWithTheirFields) {
+  AddEntry("testa.xml", ListData(Group("g", {Question("P", {"x", "y"}), Question("R", {"x"})})), 10);
+  AddEntry("testb.xml", ListData(Group("g", {Question("<![CDATA[S <select ID=\"s1\"></select>]]>", {"x"})})),
+           1);
   Generate();
-  EXPECT_EQ(generator.JournalTotal(), 5);
+  ASSERT_EQ(generator.Questions.size(), 3);
+  QStringList ids;
+  for (const TTestQuestion& question : generator.Questions) ids << question.ControlIds.join(',');
+  // Two options; one; a drop-down written into the question and the question's own option.
+  EXPECT_TRUE(ids == QStringList({"1,2", "3", "s1,4"}) || ids == QStringList({"1", "2,3", "s1,4"}))
+      << ids.join(' ').toStdString();
+  EXPECT_TRUE(generator.Questions.at(2).InPartB());
+}
+
+TEST(FormControlIds, FindsTheIdOfEveryFormControlWhateverItsCase) {
+  EXPECT_EQ(FormControlIds("<INPUT type=radio id=\"7\"> <select ID='sea' need=\"x\"><option id=\"no\">"
+                           "</select><textarea id=t1></textarea><input need=\"1\"><p id=\"para\">"
+                           "<input type=\"text\" testid=\"x\" id = \"8\">"),
+            QStringList({"7", "sea", "t1", "8"}));
 }
 
 TEST_F(GenerationTest, AVariantTheFileLacksGivesNothingOfThatFile) {

@@ -14,6 +14,9 @@
 namespace {
 
 const QString kDemo = testing_support::dataPath(QStringLiteral("../../content/demo"));
+// A small textbook for counting: four questions of kind A (one with two drop-downs)
+// drawn from count_test=10, one of kind C, one of no kind, one of kind B with two fields.
+const QString kGrading = testing_support::dataPath(QStringLiteral("app/grading"));
 
 struct TRun {
   int result = 0;
@@ -21,12 +24,12 @@ struct TRun {
   QString errors;
 };
 
-TRun RunSteps(const QString& stepsFile, const QString& home) {
+TRun RunSteps(const QString& stepsFile, const QString& home, const QString& book = kDemo) {
   QBuffer out, err;
   out.open(QIODevice::WriteOnly);
   err.open(QIODevice::WriteOnly);
   TRun run;
-  run.result = RunScript(TScriptOptions{stepsFile, kDemo, home}, out, err);
+  run.result = RunScript(TScriptOptions{stepsFile, book, home}, out, err);
   for (const QByteArray& line : out.data().split('\n'))
     if (!line.isEmpty()) run.dumps << QJsonDocument::fromJson(line).object();
   run.errors = QString::fromUtf8(err.data());
@@ -122,6 +125,36 @@ TEST(Script, AnswersTicksAndScreenshotsGoIntoTheReportAndTheJournal) {
       << report.toStdString();
   EXPECT_TRUE(run.dumps[1]["html"]["source"].toString().contains("<td>00:01:30</td>"));
   EXPECT_FALSE(QImage(shot).isNull());
+}
+
+// Every count is of questions, and the grade is made from the same numbers.
+TEST(Script, TheJournalCountsTheQuestionsDrawnAndGradesOnThem) {
+  struct Case {
+    const char* what;
+    const char* answers;
+    const char* row;
+  };
+  const Case cases[] = {
+      {"every answer right", "key Ctrl+O\nanswer opposite south\n", "<td>7/7</td> <td>5</td>"},
+      // Part A 5 of 6, part B 1 of 1.
+      {"one drop-down of two wrong", "key Ctrl+O\nanswer opposite south\nanswer hills Ural\n",
+       "<td>6/7</td> <td>5</td>"},
+      // Part A 6 of 6 gives 5, part B 0 of 1 gives 2.
+      {"one typed field of two wrong", "key Ctrl+O\nanswer opposite north\n", "<td>6/7</td> <td>3</td>"},
+      {"nothing answered", "", "<td>0/7</td> <td>2</td>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    const QString steps = testing_support::writeFile(
+        home, "steps.txt",
+        QByteArray("run go_examen\n") + c.answers + "click but_test_examen\nclick but_diary\ndump\n");
+    const TRun run = RunSteps(steps, home.path(), kGrading);
+    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.dumps.size(), 1);
+    const QString journal = run.dumps[0]["html"]["source"].toString();
+    EXPECT_TRUE(journal.contains(c.row)) << journal.toStdString();
+  }
 }
 
 TEST(Script, AStepThatCannotBePerformedEndsTheRunWithItsLine) {
