@@ -43,17 +43,17 @@ bool AnyAlternativeHolds(const QString& right, const QString& given, const QStri
   return false;
 }
 
-// Each "#" ends a part and the text after the last one is a part too; no "#", no parts.
-QStringList Parts(const QString& s) {
-  return s.contains(kAlternativeMark) ? s.split(kAlternativeMark) : QStringList();
-}
-
+// Each of the first given parts, as many as there are right ones, takes a right part
+// of its own: one right part never answers for two given ones.
 bool PartsMatch(const QString& right, const QString& given) {
-  const QStringList rightParts = Parts(right);
-  const QStringList givenParts = Parts(given);
-  if (givenParts.size() < rightParts.size()) return false;
-  for (qsizetype i = 0; i < rightParts.size(); ++i)
-    if (!rightParts.contains(givenParts.at(i), Qt::CaseInsensitive)) return false;
+  QStringList unmatched = right.split(kAlternativeMark);
+  const QStringList givenParts = given.split(kAlternativeMark);
+  if (givenParts.size() < unmatched.size()) return false;
+  for (qsizetype i = 0, count = unmatched.size(); i < count; ++i) {
+    const qsizetype k = unmatched.indexOf(givenParts.at(i));
+    if (k < 0) return false;
+    unmatched.removeAt(k);
+  }
   return true;
 }
 

@@ -12,8 +12,8 @@
 
 // Whether `given` counts as the answer `right`. Blanks and letter case never matter.
 // "$1a,b#c" lists alternatives of `separator`-separated tokens (any subset of one
-// alternative is right); a right answer with "#" (or "$2x#y") is a set of parts that
-// may come in any order.
+// alternative is right); a right answer with "#" (or any "$2" answer) is a set of
+// parts that may come in any order, each to be given once ("$2x" is the one part x).
 bool AnswerMatches(const QString& right, const QString& given, const QString& separator);
 
 // A text that AnswerMatches accepts for `right`: the first alternative of a "$1"

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 struct TTestQuestion {
-  QChar Kind;              // 'A', 'B', 'C', or none: the kind of its question file
+  QChar Kind;              // its question file's kind letter (A, B, C or any other, or none)
   QStringList ControlIds;  // the ids of the form controls in its piece of the test page
   bool InPartB() const { return Kind == QLatin1Char('B'); }
 };

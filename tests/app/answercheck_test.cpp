@@ -37,6 +37,13 @@ TEST(AnswerMatches, FollowsTheComparisonRules) {
       {"x#y", "y#x#z", "", true},
       {"x#y", "x#z", "", false},
       {"$2x#y", "Y#X", "", true},
+      {"$2Москва", "Казань", "", false},  // without "#" the whole text is the one part
+      {"$2Москва", "москва", "", true},
+      {"$2Москва", "", "", false},
+      {"север#юг", "север#север", "", false},  // a right part answers once only
+      {"север#юг", "юг#север", "", true},
+      {"x#x#y", "x#y#x", "", true},
+      {"x#x#y", "x#y#y", "", false},
       {"$3abc", "abc", "", false},  // no such mode
       {"$xy", "$xy", "", true},     // "$" without a digit is plain text
   };
