@@ -147,6 +147,8 @@ void TfrmMain::AppCommand(RHelpAction& action) {
   if (command.Count() == 0) return;
   const RCommand& first = command.Items.front();
   const QString p1 = CommandParam(first.ParamList, 0);
+  // No command uses the second parameter, but an open_file(...) there still asks.
+  CommandParam(first.ParamList, 1);
   for (const TAppCommandRow& row : kAppCommands) {
     if (first.Name != QLatin1String(row.name)) continue;
     if (row.firstParam && p1 != QLatin1String(row.firstParam)) continue;

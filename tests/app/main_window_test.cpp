@@ -1,10 +1,10 @@
 // The main window on the demo textbook: its screens, commands, keys, exam clock,
 // listening, reading and the journal rows its checks write.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <functional>
-#include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "AppTestPrinters.h"
 #include "DemoMainWindow.h"
@@ -184,6 +184,15 @@ TEST_F(MainWindowTest, GotoTwoIsShowTestAndOtherCommandsShowTheirName) {
   Command("goto*1");
   Command("no_such_command*x");
   EXPECT_EQ(dialogs->texts(Kind::Message), (QStringList{"goto", "no_such_command"}));
+}
+
+// Both of the first two parameters are read, so a file is asked for in either place.
+TEST_F(MainWindowTest, TheHostReadsTheFirstTwoParametersOfItsCommand) {
+  dialogs->openFileAnswers = {"", ""};
+  RHelpAction action;
+  action.Command = "play*open_file(.wav)*open_file(.txt)";
+  main->AppCommand(action);
+  EXPECT_EQ(dialogs->texts(Kind::OpenFile), (QStringList{"*.wav", "*.txt"}));
 }
 
 TEST_F(MainWindowTest, OnlyTheFirstCommandOfTheStringIsPerformed) {
