@@ -469,6 +469,30 @@ TEST_F(MainWindowTest, TheProgressWindowIsShownWhileGeneratingAndChecking) {
   EXPECT_EQ(shownMeanwhile, (QList<bool>{true, true}));
 }
 
+// Closing the window, by its frame or by "form_close" that ends the program, asks
+// too while a test runs.
+TEST_F(MainWindowTest, ClosingDuringATestAsksFirst) {
+  const std::function<void()> closings[] = {[&] { main->close(); }, [&] { Command("form_close"); }};
+  for (const auto& closing : closings) {
+    main = std::make_unique<TfrmMain>(QStringLiteral("/opt/launcher"));
+    main->show();
+    Command("go_examen");
+    dialogs->shown.clear();
+    dialogs->questionAnswers = {false};
+    closing();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->InTest);
+    EXPECT_TRUE(main->Timer.isActive());
+    EXPECT_TRUE(shell->calls.empty());
+    closing();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(dialogs->texts(Kind::Question).size(), 2);
+    EXPECT_FALSE(QFile::exists(JournalFile(main->Options.dir_journal)));
+  }
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].what, "quit");
+}
+
 TEST_F(MainWindowTest, TheWindowMovesUpOnlyAtItsFirstActivation) {
   TfrmMain other;
   other.move(100, 200);

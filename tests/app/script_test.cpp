@@ -157,6 +157,157 @@ TEST(Script, TheJournalCountsTheQuestionsDrawnAndGradesOnThem) {
   }
 }
 
+QJsonArray Questions(const QJsonObject& dump) {
+  QJsonArray questions;
+  for (const QJsonValue& message : dump["messages"].toArray())
+    if (message["kind"] == "question") questions.append(message["text"]);
+  return questions;
+}
+
+const QString kLeaveQuestion = QString::fromUtf8(
+    "Тест ещё не сдан. Прервать тест? Ответы не будут проверены, и в журнал тест не попадёт.");
+
+// Whatever would take the running test away asks first: "no" keeps the test as it
+// was, clock and all; "yes" leaves it, or starts the new one, without a journal row.
+TEST(Script, ATestIsLeftOnlyWhenThePupilSaysSo) {
+  struct Case {
+    const char* before;
+    const char* step;
+    bool startsANewTest;
+  };
+  const char* lesson = "run html_load*html*content\\lesson1.htm\n";
+  const Case cases[] = {
+      {"", "run html_load*html*content\\lesson1.htm", false},
+      {"", "click but_lesson2", false},
+      {"", "run go_diary", false},
+      {"", "run act_instruction", false},
+      {"", "click but_no_test", false},
+      {"", "run test_go", false},
+      {"", "run show_test", false},
+      {"", "run goto*2", false},
+      {lesson, "run html_back*html", false},
+      {lesson, "run html_go_history*html*1", false},
+      {"", "run test_rep", true},
+      {"", "run go_examen", true},
+      {"", "key Ctrl+1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    QTemporaryDir home;
+    const QString steps = testing_support::writeFile(
+        home, "steps.txt",
+        QStringLiteral("%1run go_examen\ntick 5\ndump\nreply no\n%2\ntick 1\ndump\nreply yes\n%2\ndump\n")
+            .arg(QLatin1String(c.before), QLatin1String(c.step))
+            .toUtf8());
+    const TRun run = RunSteps(steps, home.path());
+    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.dumps.size(), 3);
+    const QJsonObject &test = run.dumps[0], &kept = run.dumps[1], &left = run.dumps[2];
+    EXPECT_EQ(Questions(kept), QJsonArray{kLeaveQuestion});
+    EXPECT_EQ(kept["html"]["source"], test["html"]["source"]);
+    EXPECT_EQ(kept["html"]["forms"], test["html"]["forms"]);
+    EXPECT_EQ(ObjectNamed(kept, "label_timer")["caption"], "00:19:54");
+    EXPECT_TRUE(Visible(kept, "but_test_examen"));
+
+    EXPECT_EQ(Questions(left), QJsonArray{kLeaveQuestion});
+    EXPECT_NE(left["html"]["source"], test["html"]["source"]);
+    EXPECT_EQ(Visible(left, "but_test_examen"), c.startsANewTest);
+    EXPECT_EQ(Visible(left, "label_timer"), c.startsANewTest);
+    if (c.startsANewTest) EXPECT_EQ(ObjectNamed(left, "label_timer")["caption"], "00:20:00");
+    EXPECT_FALSE(ObjectNamed(left, "but_examen")["down"].toBool() && !c.startsANewTest);
+    EXPECT_FALSE(ObjectNamed(left, "but_diary")["enabled"].toBool()) << "a journal row was written";
+  }
+}
+
+// Listening, reading, printing and history steps that have nowhere to go keep the
+// test page and ask nothing.
+TEST(Script, CommandsThatKeepTheTestPageGoOnWithoutAsking) {
+  QTemporaryDir home;
+  const QString steps = testing_support::writeFile(
+      home, "steps.txt",
+      "run go_examen\ndump\nrun play*test\\volga.wav\nrun read*test\\read_volga.htm\nrun print\n"
+      "run html_back*html\nrun html_forward*html\nkey Ctrl+O\ndump\n");
+  const TRun run = RunSteps(steps, home.path());
+  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  ASSERT_EQ(run.dumps.size(), 2);
+  EXPECT_TRUE(Questions(run.dumps[1]).isEmpty());
+  EXPECT_EQ(run.dumps[1]["html"]["source"], run.dumps[0]["html"]["source"]);
+  EXPECT_TRUE(Visible(run.dumps[1], "but_test_examen"));
+  EXPECT_EQ(run.dumps[1]["host"].toArray().size(), 3);
+}
+
+// Handing in with questions left open asks once, naming how many; the clock running
+// out hands in without asking and then says so.
+TEST(Script, HandingInAsksAboutUnansweredQuestionsAndTheTimeOutTells) {
+  struct Case {
+    const char* steps;
+    const char* question;  // null: none asked
+    bool handedIn;
+  };
+  const Case cases[] = {
+      {"key Ctrl+1\nreply no\nclick but_test_examen\n", "Ответов нет на 7 вопросов. Сдать тест?", false},
+      {"key Ctrl+1\nanswer sel_lake Байкал\nclick but_test_examen\n",
+       "Ответов нет на 6 вопросов. Сдать тест?", true},
+      // Variant 1's typed fields are the last two ids, 17 and 18.
+      {"key Ctrl+1\nkey Ctrl+O\nanswer 17 \nclick but_test_examen\n", "Ответов нет на 1 вопрос. Сдать тест?",
+       true},
+      {"key Ctrl+1\nkey Ctrl+O\nanswer 17 \nanswer 18  \nclick but_test_examen\n",
+       "Ответов нет на 2 вопроса. Сдать тест?", true},
+      {"key Ctrl+1\nkey Ctrl+O\nclick but_test_examen\n", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    QTemporaryDir home;
+    const QString steps = testing_support::writeFile(home, "steps.txt", QByteArray(c.steps) + "dump\n");
+    const TRun run = RunSteps(steps, home.path());
+    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.dumps.size(), 1);
+    const QJsonObject& after = run.dumps[0];
+    EXPECT_EQ(Questions(after), c.question ? QJsonArray{QString::fromUtf8(c.question)} : QJsonArray());
+    EXPECT_EQ(Visible(after, "but_rep_test"), c.handedIn);
+    EXPECT_EQ(Visible(after, "but_test_examen"), !c.handedIn);
+  }
+
+  QTemporaryDir home;
+  const QString steps = testing_support::writeFile(home, "steps.txt", "run go_examen\ntick 1200\ndump\n");
+  const TRun run = RunSteps(steps, home.path());
+  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  const QJsonObject& after = run.dumps[0];
+  EXPECT_TRUE(Questions(after).isEmpty());
+  EXPECT_TRUE(Visible(after, "but_rep_test"));
+  EXPECT_TRUE(ObjectNamed(after, "but_diary")["enabled"].toBool());
+  ASSERT_EQ(after["messages"].toArray().size(), 1);
+  EXPECT_EQ(after["messages"][0]["kind"], "message");
+  EXPECT_TRUE(after["messages"][0]["text"].toString().startsWith(
+      QString::fromUtf8("Время, отведённое на тест, закончилось")));
+}
+
+TEST(Script, ClearingTheJournalAsksFirst) {
+  QTemporaryDir home;
+  const QString steps = testing_support::writeFile(
+      home, "steps.txt",
+      "run go_examen\nkey Ctrl+O\nclick but_test_examen\nrun go_diary\nreply no\nrun clear_diary\ndump\n"
+      "run clear_diary\ndump\n");
+  const TRun run = RunSteps(steps, home.path());
+  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  ASSERT_EQ(run.dumps.size(), 2);
+  const QJsonArray asked{QString::fromUtf8("Очистить журнал? Все результаты будут удалены.")};
+  EXPECT_EQ(Questions(run.dumps[0]), asked);
+  EXPECT_TRUE(run.dumps[0]["html"]["source"].toString().contains("<td>6/6</td>"));
+  EXPECT_EQ(Questions(run.dumps[1]), asked);
+  EXPECT_FALSE(run.dumps[1]["html"]["source"].toString().contains("<td>6/6</td>"));
+
+  // During a test both questions come before anything changes.
+  QTemporaryDir again;
+  const QString during = testing_support::writeFile(
+      again, "steps.txt", "run go_examen\ndump\nreply yes\nreply no\nrun clear_diary\ndump\n");
+  const TRun test = RunSteps(during, again.path());
+  ASSERT_EQ(test.result, 0) << test.errors.toStdString();
+  EXPECT_EQ(Questions(test.dumps[1]), (QJsonArray{asked[0], kLeaveQuestion}));
+  EXPECT_EQ(test.dumps[1]["html"]["source"], test.dumps[0]["html"]["source"]);
+  EXPECT_TRUE(Visible(test.dumps[1], "but_test_examen"));
+}
+
 TEST(Script, AStepThatCannotBePerformedEndsTheRunWithItsLine) {
   struct Case {
     const char* steps;
@@ -170,6 +321,7 @@ TEST(Script, AStepThatCannotBePerformedEndsTheRunWithItsLine) {
       {"run go_examen\nanswer 999 1\n", 1, ":2: the page has no form control with the id 999"},
       {"tick many\n", 1, ":1: not a number of ticks: many"},
       {"key Ctrl+\n", 1, ":1: not a shortcut"},
+      {"reply maybe\n", 1, ":1: reply yes or no, not maybe"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.steps);
