@@ -235,7 +235,9 @@ private:
     const bool right = ParseBool(control.attribute(QStringLiteral("need")), false);
     const bool chosen = control.checked();
     Record(control, chosen == right);
-    const QString& picture = right ? options_.true_ansv : chosen ? options_.false_ansv : options_.def_ansv;
+    const QString& picture = right    ? (chosen ? options_.true_ansv : options_.miss_ansv)
+                             : chosen ? options_.false_ansv
+                                      : options_.def_ansv;
     MarkOption(result_.Page, id, picture);
   }
 
@@ -295,6 +297,13 @@ TCheckResult CheckAnswers(const QString& reportPage, const TAnswerControls& cont
     checker.Check(*control);
   }
   return checker.Result(questions);
+}
+
+void FillResultTags(QString& page, const TScore& score, const QString& timeTaken) {
+  page.replace(QStringLiteral("<count_right>"), QString::number(score.Correct()))
+      .replace(QStringLiteral("<count_total>"), QString::number(score.Total()))
+      .replace(QStringLiteral("<grade>"), score.Grade())
+      .replace(QStringLiteral("<time_taken>"), timeTaken);
 }
 
 TDropDownTexts DropDownTexts(const TAnswerControls& controls) {

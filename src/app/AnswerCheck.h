@@ -67,6 +67,10 @@ TCheckResult CheckAnswers(const QString& reportPage, const TAnswerControls& cont
                           const TTestQuestions& questions, const TOptions& options, QStringList& fieldIds,
                           QStringList& fieldAnswers, const std::function<void()>& step);
 
+// Puts the result into the report page's tags: "<count_right>" and "<count_total>"
+// (questions right, questions asked), "<grade>" and "<time_taken>" (hh:nn:ss).
+void FillResultTags(QString& page, const TScore& score, const QString& timeTaken);
+
 // The drop-downs' shown texts by id: taken when the test page is loaded, they tell
 // which drop-downs the pupil has set since.
 using TDropDownTexts = QHash<QString, QString>;

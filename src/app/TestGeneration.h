@@ -1,7 +1,8 @@
 #pragma once
 // A test is two HTML pages built side by side from questions drawn out of XML
 // question files: the test page the pupil answers in and the hidden report page the
-// check marks later.
+// check marks later. Any template may hold "<test_only>...</test_only>" and
+// "<report_only>...</report_only>": the blocks that only one of the pages shows.
 #include <QDomElement>
 #include <QList>
 #include <QString>
@@ -48,6 +49,10 @@ private:
   struct TTemplateNames {
     QString title, body, rep_title, rep_body;
   };
+  // A piece of each page: without the other page's blocks, and without its own marks.
+  // The test page's piece is given back as it went in.
+  QString AddToTest(QString text);
+  void AddToReport(QString text);
   void AddEntry(int entry, int variantNo, const std::function<void()>& step);
   QList<QDomElement> ChooseQuestions(const QDomElement& list, int entry, int variantNo);
   int NumberOf(QChar kind);

@@ -382,15 +382,16 @@ void TfrmMain::CheckAnswers() {
 
   TSkHtml* html = Html();
   const TAnswerControls controls = html ? HtmlAnswerControls(*html->Viewer()) : TAnswerControls();
-  const TCheckResult result = ::CheckAnswers(Test.ReportPage.Text(), controls, Test.Questions, Options,
-                                             Test.FieldIds, Test.FieldAnswers, [this] { ProgressStep(); });
+  TCheckResult result = ::CheckAnswers(Test.ReportPage.Text(), controls, Test.Questions, Options,
+                                       Test.FieldIds, Test.FieldAnswers, [this] { ProgressStep(); });
+  const QString taken = FormatSeconds(ExamMinutes * 60 - SecondsLeft);
+  FillResultTags(result.Page, result.Score, taken);
   if (html) {
     LoadTestPage(*html, result.Page);
     html->SetPagePos(0);
     html->UpdateScrollBars();
     html->Viewer()->repaint();
   }
-  const QString taken = FormatSeconds(ExamMinutes * 60 - SecondsLeft);
   AddJournalRow(Options.dir_journal, JournalRow(result.Score.Correct(), result.Score.Total(),
                                                 result.Score.Grade(), QDate::currentDate(), taken));
 

@@ -116,6 +116,7 @@ protected:
     options.true_ansv = "T.gif";
     options.false_ansv = "F.gif";
     options.def_ansv = "D.gif";
+    options.miss_ansv = "M.gif";
     options.defTextAnsver = "(нет ответа)";
     Add(Kind::Radio, {{"id", "1"}, {"need", "1"}});
     Add(Kind::Radio, {{"id", "2"}, {"need", "0"}});
@@ -168,7 +169,7 @@ TEST_F(CheckTest, MarksEveryKindOfAnswer) {
   const TCheckResult result = Check();
   EXPECT_EQ(
       result.Page.toStdString(),
-      "<tr><td><img src=\"T.gif\"</td><td tdparam1id>Moscow</td></tr>\r\n"
+      "<tr><td><img src=\"M.gif\"</td><td tdparam1id>Moscow</td></tr>\r\n"  // right, not chosen
       "<tr><td><img src=\"F.gif\"</td><td tdparam2id>Kazan</td></tr>\r\n"
       "<tr><td><img src=\"D.gif\"</td><td tdparam3id>Omsk</td></tr>\r\n"
       "<p>River <img src=\"T.gif\"> <b> VOLGA </b><rans> </rans></p>\r\n"

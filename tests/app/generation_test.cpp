@@ -6,6 +6,7 @@
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
+#include "app/AnswerCheck.h"
 #include "app/TestGeneration.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
@@ -241,6 +242,33 @@ TEST_F(GenerationTest, ADrawnTestListsTheQuestionsActuallyDrawnWithTheirFields) 
   EXPECT_TRUE(ids == QStringList({"1,2", "3", "s1,4"}) || ids == QStringList({"1", "2,3", "s1,4"}))
       << ids.join(' ').toStdString();
   EXPECT_TRUE(generator.Questions.at(2).InPartB());
+}
+
+// A block for one page only is dropped from the other, and its marks from its own.
+TEST_F(GenerationTest, EachPageKeepsOnlyItsOwnBlocks) {
+  AddEntry("testa.xml", ListData(Group("g", {Question("River?", {})}), "shown.htm", "shown_r.htm"), 1);
+  Generate();
+  EXPECT_TRUE(testPage.contains("<p>Q1: River? [type here: <input type=\"text\" id=\"1\">]</p>"))
+      << testPage.toStdString();
+  EXPECT_TRUE(reportPage.contains("<p>Q1: River? [checked <grade>]</p>")) << reportPage.toStdString();
+  for (const QString& page : {testPage, reportPage}) EXPECT_FALSE(page.contains("_only>"));
+  // Only the fields the test page shows belong to the question.
+  ASSERT_EQ(generator.Questions.size(), 1);
+  EXPECT_EQ(generator.Questions[0].ControlIds, QStringList{"1"});
+}
+
+TEST(FillResultTags, PutsTheResultIntoEveryTagAndLeavesOtherPagesAlone) {
+  TScore score;
+  score.RightA = 3;
+  score.TotalA = 4;
+  score.RightB = 1;
+  score.TotalB = 2;
+  QString page = "<count_right>/<count_total> <grade> <time_taken>; <grade>";
+  FillResultTags(page, score, "00:01:30");
+  EXPECT_EQ(page, "4/6 4 00:01:30; 4");
+  QString plain = "<p>Ответы</p>";
+  FillResultTags(plain, score, "00:01:30");
+  EXPECT_EQ(plain, "<p>Ответы</p>");
 }
 
 TEST(FormControlIds, FindsTheIdOfEveryFormControlWhateverItsCase) {

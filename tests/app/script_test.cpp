@@ -73,6 +73,8 @@ TEST(Script, TakesTheDemoTestRightAndFindsItInTheJournal) {
   EXPECT_EQ(ObjectNamed(test, "label_timer")["caption"].toString(), "00:20:00");
   EXPECT_TRUE(Visible(test, "but_test_examen"));
   EXPECT_FALSE(Visible(test, "but_test_go"));
+  EXPECT_TRUE(test["html"]["text"].toString().contains("Проверьте ответы и нажмите «Сдать тест»"));
+  EXPECT_FALSE(test["html"]["source"].toString().contains("count_right"));
   EXPECT_TRUE(ObjectNamed(test, "but_examen")["down"].toBool());
   EXPECT_EQ(test["host"].toArray(), QJsonArray{"go_examen"});
 
@@ -96,8 +98,14 @@ TEST(Script, TakesTheDemoTestRightAndFindsItInTheJournal) {
   const QString marked = report["html"]["source"].toString();
   EXPECT_TRUE(marked.contains("true.gif"));
   EXPECT_FALSE(marked.contains("false.gif"));
+  EXPECT_FALSE(marked.contains("miss.gif"));
   EXPECT_TRUE(Visible(report, "but_rep_test"));
   EXPECT_FALSE(Visible(report, "label_timer"));
+  // The report itself tells the result.
+  const QString reportText = report["html"]["text"].toString();
+  EXPECT_TRUE(reportText.contains("Верно решено вопросов: 6 из 6. Оценка: 5. Затрачено времени: 00:00:00"))
+      << reportText.toStdString();
+  EXPECT_FALSE(reportText.contains("Сдать тест"));
   EXPECT_TRUE(ObjectNamed(report, "but_diary")["enabled"].toBool());
   EXPECT_TRUE(report["messages"].toArray().isEmpty())
       << QJsonDocument(report["messages"].toArray()).toJson().toStdString();
@@ -306,6 +314,31 @@ TEST(Script, ClearingTheJournalAsksFirst) {
   EXPECT_EQ(Questions(test.dumps[1]), (QJsonArray{asked[0], kLeaveQuestion}));
   EXPECT_EQ(test.dumps[1]["html"]["source"], test.dumps[0]["html"]["source"]);
   EXPECT_TRUE(Visible(test.dumps[1], "but_test_examen"));
+}
+
+// A blank test must not look like success: a right option nobody chose gets the
+// textbook's own mark for it, or the right mark when the textbook names none.
+TEST(Script, ARightOptionNotChosenGetsItsOwnMark) {
+  struct Case {
+    const QString& book;
+    const char* variant;
+    int missed, right;  // options marked so
+  };
+  // The demo's variant 1 has four questions with options; the small textbook three.
+  const Case cases[] = {{kDemo, "key Ctrl+1\n", 4, 0}, {kGrading, "run go_examen\n", 0, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.book.toStdString());
+    QTemporaryDir home;
+    const QString steps = testing_support::writeFile(home, "steps.txt",
+                                                     QByteArray(c.variant) + "click but_test_examen\ndump\n");
+    const TRun run = RunSteps(steps, home.path(), c.book);
+    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+    const QString report = run.dumps[0]["html"]["source"].toString();
+    // An option's mark runs on into the tag after the option's input.
+    EXPECT_EQ(report.count("miss.gif\"<"), c.missed) << report.toStdString();
+    EXPECT_EQ(report.count("true.gif\"<"), c.right);
+    EXPECT_EQ(report.count("false.gif\"<"), 0);
+  }
 }
 
 TEST(Script, AStepThatCannotBePerformedEndsTheRunWithItsLine) {
