@@ -5,9 +5,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
+#include "app/AnswerCheck.h"
 #include "app/uScript.h"
 #include "platform/Environment.h"
 
@@ -221,7 +224,9 @@ TEST(Script, ATestIsLeftOnlyWhenThePupilSaysSo) {
     EXPECT_NE(left["html"]["source"], test["html"]["source"]);
     EXPECT_EQ(Visible(left, "but_test_examen"), c.startsANewTest);
     EXPECT_EQ(Visible(left, "label_timer"), c.startsANewTest);
-    if (c.startsANewTest) EXPECT_EQ(ObjectNamed(left, "label_timer")["caption"], "00:20:00");
+    if (c.startsANewTest) {
+      EXPECT_EQ(ObjectNamed(left, "label_timer")["caption"], "00:20:00");
+    }
     EXPECT_FALSE(ObjectNamed(left, "but_examen")["down"].toBool() && !c.startsANewTest);
     EXPECT_FALSE(ObjectNamed(left, "but_diary")["enabled"].toBool()) << "a journal row was written";
   }
@@ -339,6 +344,54 @@ TEST(Script, ARightOptionNotChosenGetsItsOwnMark) {
     EXPECT_EQ(report.count("true.gif\"<"), c.right);
     EXPECT_EQ(report.count("false.gif\"<"), 0);
   }
+}
+
+// From a lesson the pupil reaches the test and the instruction, whatever screen the
+// lesson was opened from; "click" fails on a hidden or disabled button.
+TEST(Script, TheDemosLessonsLeadToTheTestAndTheInstruction) {
+  const char* screens[] = {"", "run go_diary\n", "run go_examen\nkey Ctrl+O\nclick but_test_examen\n"};
+  for (const char* screen : screens) {
+    SCOPED_TRACE(screen);
+    QTemporaryDir home;
+    const QString steps =
+        testing_support::writeFile(home, "steps.txt",
+                                   QByteArray(screen) +
+                                       "click but_lesson2\ndump\nclick but_instruction\nclick but_lesson3\n"
+                                       "click but_test_go\ndump\n");
+    const TRun run = RunSteps(steps, home.path());
+    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+    const QJsonObject& lesson = run.dumps[0];
+    EXPECT_TRUE(lesson["html"]["file"].toString().endsWith("lesson2.htm"));
+    EXPECT_FALSE(Visible(lesson, "but_rep_test"));
+    EXPECT_TRUE(Visible(run.dumps[1], "but_test_examen"));
+  }
+}
+
+// The lesson's table of rivers is sorted by length, as its order promises.
+TEST(Script, TheDemosRiversStandInTheOrderOfTheirLength) {
+  QTemporaryDir home;
+  const TRun run =
+      RunSteps(testing_support::writeFile(home, "steps.txt", "click but_lesson3\ndump\n"), home.path());
+  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  const QString text = run.dumps[0]["html"]["text"].toString();
+  static const QRegularExpression row(QStringLiteral("\n([^\t\n]+)\t(\\d+)\t"));
+  QList<int> lengths;
+  for (const QRegularExpressionMatch& m : row.globalMatch(text)) lengths << m.captured(2).toInt();
+  ASSERT_EQ(lengths.size(), 5) << text.toStdString();
+  EXPECT_TRUE(std::is_sorted(lengths.rbegin(), lengths.rend())) << text.toStdString();
+}
+
+// The instruction tells the grading the program does: the two parts' grades halved
+// and rounded down, which is no average.
+TEST(Script, TheDemosInstructionTellsHowTheGradeIsMade) {
+  QTemporaryDir home;
+  const TRun run = RunSteps(testing_support::writeFile(home, "steps.txt", "dump\n"), home.path());
+  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  const QString text = run.dumps[0]["html"]["text"].toString();
+  EXPECT_FALSE(text.contains("среднее")) << text.toStdString();
+  EXPECT_TRUE(text.contains("«5» и «4» дают «4», «5» и «2» — «3»")) << text.toStdString();
+  EXPECT_EQ(TestGrade(4, 4, 2, 4), "4");
+  EXPECT_EQ(TestGrade(4, 4, 0, 4), "3");
 }
 
 TEST(Script, AStepThatCannotBePerformedEndsTheRunWithItsLine) {
