@@ -157,6 +157,8 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   SoundWindow = new TfrmSound(this);
   ShowInstruction();
   ProgressWindow = new TfrmProgress(this);
+  // The keys that scroll the page work before any click.
+  if (TSkHtml* html = Html()) html->Viewer()->setFocus();
 }
 
 TfrmMain::~TfrmMain() {

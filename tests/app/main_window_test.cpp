@@ -316,6 +316,7 @@ TEST_F(MainWindowTest, ANewTestInTheLastSecondIsNotCheckedByTheOldClock) {
 }
 
 TEST_F(MainWindowTest, ASoundMayBeHeardTwiceInARun) {
+  main->SoundWindow->SoundOutputPresent = [] { return true; };
   // The runner presses play in the sound window, or closes it untouched.
   bool press = false;
   QStringList labels;
@@ -337,6 +338,7 @@ TEST_F(MainWindowTest, ASoundMayBeHeardTwiceInARun) {
 }
 
 TEST_F(MainWindowTest, AMissingSoundIsReportedAndKeepsTheWindowOpen) {
+  main->SoundWindow->SoundOutputPresent = [] { return true; };
   bool closedByPlay = true;
   const TSkScopedModalRunner player([&](TSkForm& form) {
     form.show();
@@ -491,6 +493,27 @@ TEST_F(MainWindowTest, ClosingDuringATestAsksFirst) {
   }
   ASSERT_EQ(shell->calls.size(), 1u);
   EXPECT_EQ(shell->calls[0].what, "quit");
+}
+
+// The page has the keyboard from the start: PgDn and the arrows scroll it at once.
+TEST_F(MainWindowTest, ThePageHasTheKeyboardAtStartUp) {
+  QApplication::setActiveWindow(main.get());
+  ASSERT_EQ(QApplication::focusWidget(), &Viewer());
+  ASSERT_GT(Viewer().verticalRange().maximum, 0) << "the instruction page fits without scrolling";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+  const int paged = Viewer().verticalPosition();
+  EXPECT_GT(paged, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_LT(Viewer().verticalPosition(), paged);
+}
+
+// The window list names the program once (the platform adds the program's name to a
+// window's own caption), and no window is captioned in English.
+TEST_F(MainWindowTest, WindowsAreCaptionedInRussianAndNameTheProgramOnce) {
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Тамирон");
+  EXPECT_FALSE(main->windowTitle().contains("Тамирон")) << main->windowTitle().toStdString();
+  EXPECT_FALSE(main->windowTitle().isEmpty());
+  EXPECT_EQ(main->ProgressWindow->windowTitle(), "Обработка теста");
 }
 
 TEST_F(MainWindowTest, TheWindowMovesUpOnlyAtItsFirstActivation) {
