@@ -41,6 +41,14 @@ TRun RunSteps(const QString& stepsFile, const QString& home, const QString& book
   return run;
 }
 
+// Runs the steps with a home folder of their own; they must all be performed.
+TRun RunText(const QByteArray& steps, const QString& book = kDemo) {
+  QTemporaryDir home;
+  TRun run = RunSteps(testing_support::writeFile(home, "steps.txt", steps), home.path(), book);
+  EXPECT_EQ(run.result, 0) << run.errors.toStdString();
+  return run;
+}
+
 QJsonObject ObjectNamed(const QJsonObject& dump, const QString& name) {
   for (const QJsonValue& object : dump["objects"].toArray())
     if (object["name"].toString() == name) return object.toObject();
@@ -156,12 +164,9 @@ TEST(Script, TheJournalCountsTheQuestionsDrawnAndGradesOnThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QTemporaryDir home;
-    const QString steps = testing_support::writeFile(
-        home, "steps.txt",
-        QByteArray("run go_examen\n") + c.answers + "click but_test_examen\nclick but_diary\ndump\n");
-    const TRun run = RunSteps(steps, home.path(), kGrading);
-    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+    const TRun run =
+        RunText(QByteArray("run go_examen\n") + c.answers + "click but_test_examen\nclick but_diary\ndump\n",
+                kGrading);
     ASSERT_EQ(run.dumps.size(), 1);
     const QString journal = run.dumps[0]["html"]["source"].toString();
     EXPECT_TRUE(journal.contains(c.row)) << journal.toStdString();
@@ -204,14 +209,10 @@ TEST(Script, ATestIsLeftOnlyWhenThePupilSaysSo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
-    QTemporaryDir home;
-    const QString steps = testing_support::writeFile(
-        home, "steps.txt",
+    const TRun run = RunText(
         QStringLiteral("%1run go_examen\ntick 5\ndump\nreply no\n%2\ntick 1\ndump\nreply yes\n%2\ndump\n")
             .arg(QLatin1String(c.before), QLatin1String(c.step))
             .toUtf8());
-    const TRun run = RunSteps(steps, home.path());
-    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
     ASSERT_EQ(run.dumps.size(), 3);
     const QJsonObject &test = run.dumps[0], &kept = run.dumps[1], &left = run.dumps[2];
     EXPECT_EQ(Questions(kept), QJsonArray{kLeaveQuestion});
@@ -235,13 +236,9 @@ TEST(Script, ATestIsLeftOnlyWhenThePupilSaysSo) {
 // Listening, reading, printing and history steps that have nowhere to go keep the
 // test page and ask nothing.
 TEST(Script, CommandsThatKeepTheTestPageGoOnWithoutAsking) {
-  QTemporaryDir home;
-  const QString steps = testing_support::writeFile(
-      home, "steps.txt",
+  const TRun run = RunText(
       "run go_examen\ndump\nrun play*test\\volga.wav\nrun read*test\\read_volga.htm\nrun print\n"
       "run html_back*html\nrun html_forward*html\nkey Ctrl+O\ndump\n");
-  const TRun run = RunSteps(steps, home.path());
-  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
   ASSERT_EQ(run.dumps.size(), 2);
   EXPECT_TRUE(Questions(run.dumps[1]).isEmpty());
   EXPECT_EQ(run.dumps[1]["html"]["source"], run.dumps[0]["html"]["source"]);
@@ -270,10 +267,7 @@ TEST(Script, HandingInAsksAboutUnansweredQuestionsAndTheTimeOutTells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.steps);
-    QTemporaryDir home;
-    const QString steps = testing_support::writeFile(home, "steps.txt", QByteArray(c.steps) + "dump\n");
-    const TRun run = RunSteps(steps, home.path());
-    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+    const TRun run = RunText(QByteArray(c.steps) + "dump\n");
     ASSERT_EQ(run.dumps.size(), 1);
     const QJsonObject& after = run.dumps[0];
     EXPECT_EQ(Questions(after), c.question ? QJsonArray{QString::fromUtf8(c.question)} : QJsonArray());
@@ -281,10 +275,8 @@ TEST(Script, HandingInAsksAboutUnansweredQuestionsAndTheTimeOutTells) {
     EXPECT_EQ(Visible(after, "but_test_examen"), !c.handedIn);
   }
 
-  QTemporaryDir home;
-  const QString steps = testing_support::writeFile(home, "steps.txt", "run go_examen\ntick 1200\ndump\n");
-  const TRun run = RunSteps(steps, home.path());
-  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  const TRun run = RunText("run go_examen\ntick 1200\ndump\n");
+  ASSERT_EQ(run.dumps.size(), 1);
   const QJsonObject& after = run.dumps[0];
   EXPECT_TRUE(Questions(after).isEmpty());
   EXPECT_TRUE(Visible(after, "but_rep_test"));
@@ -296,13 +288,9 @@ TEST(Script, HandingInAsksAboutUnansweredQuestionsAndTheTimeOutTells) {
 }
 
 TEST(Script, ClearingTheJournalAsksFirst) {
-  QTemporaryDir home;
-  const QString steps = testing_support::writeFile(
-      home, "steps.txt",
+  const TRun run = RunText(
       "run go_examen\nkey Ctrl+O\nclick but_test_examen\nrun go_diary\nreply no\nrun clear_diary\ndump\n"
       "run clear_diary\ndump\n");
-  const TRun run = RunSteps(steps, home.path());
-  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
   ASSERT_EQ(run.dumps.size(), 2);
   const QJsonArray asked{QString::fromUtf8("Очистить журнал? Все результаты будут удалены.")};
   EXPECT_EQ(Questions(run.dumps[0]), asked);
@@ -311,11 +299,8 @@ TEST(Script, ClearingTheJournalAsksFirst) {
   EXPECT_FALSE(run.dumps[1]["html"]["source"].toString().contains("<td>6/6</td>"));
 
   // During a test both questions come before anything changes.
-  QTemporaryDir again;
-  const QString during = testing_support::writeFile(
-      again, "steps.txt", "run go_examen\ndump\nreply yes\nreply no\nrun clear_diary\ndump\n");
-  const TRun test = RunSteps(during, again.path());
-  ASSERT_EQ(test.result, 0) << test.errors.toStdString();
+  const TRun test = RunText("run go_examen\ndump\nreply yes\nreply no\nrun clear_diary\ndump\n");
+  ASSERT_EQ(test.dumps.size(), 2);
   EXPECT_EQ(Questions(test.dumps[1]), (QJsonArray{asked[0], kLeaveQuestion}));
   EXPECT_EQ(test.dumps[1]["html"]["source"], test.dumps[0]["html"]["source"]);
   EXPECT_TRUE(Visible(test.dumps[1], "but_test_examen"));
@@ -333,11 +318,8 @@ TEST(Script, ARightOptionNotChosenGetsItsOwnMark) {
   const Case cases[] = {{kDemo, "key Ctrl+1\n", 4, 0}, {kGrading, "run go_examen\n", 0, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.book.toStdString());
-    QTemporaryDir home;
-    const QString steps = testing_support::writeFile(home, "steps.txt",
-                                                     QByteArray(c.variant) + "click but_test_examen\ndump\n");
-    const TRun run = RunSteps(steps, home.path(), c.book);
-    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+    const TRun run = RunText(QByteArray(c.variant) + "click but_test_examen\ndump\n", c.book);
+    ASSERT_EQ(run.dumps.size(), 1);
     const QString report = run.dumps[0]["html"]["source"].toString();
     // An option's mark runs on into the tag after the option's input.
     EXPECT_EQ(report.count("miss.gif\"<"), c.missed) << report.toStdString();
@@ -352,14 +334,10 @@ TEST(Script, TheDemosLessonsLeadToTheTestAndTheInstruction) {
   const char* screens[] = {"", "run go_diary\n", "run go_examen\nkey Ctrl+O\nclick but_test_examen\n"};
   for (const char* screen : screens) {
     SCOPED_TRACE(screen);
-    QTemporaryDir home;
-    const QString steps =
-        testing_support::writeFile(home, "steps.txt",
-                                   QByteArray(screen) +
-                                       "click but_lesson2\ndump\nclick but_instruction\nclick but_lesson3\n"
-                                       "click but_test_go\ndump\n");
-    const TRun run = RunSteps(steps, home.path());
-    ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+    const TRun run = RunText(QByteArray(screen) +
+                             "click but_lesson2\ndump\nclick but_instruction\nclick but_lesson3\n"
+                             "click but_test_go\ndump\n");
+    ASSERT_EQ(run.dumps.size(), 2);
     const QJsonObject& lesson = run.dumps[0];
     EXPECT_TRUE(lesson["html"]["file"].toString().endsWith("lesson2.htm"));
     EXPECT_FALSE(Visible(lesson, "but_rep_test"));
@@ -369,10 +347,8 @@ TEST(Script, TheDemosLessonsLeadToTheTestAndTheInstruction) {
 
 // The lesson's table of rivers is sorted by length, as its order promises.
 TEST(Script, TheDemosRiversStandInTheOrderOfTheirLength) {
-  QTemporaryDir home;
-  const TRun run =
-      RunSteps(testing_support::writeFile(home, "steps.txt", "click but_lesson3\ndump\n"), home.path());
-  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  const TRun run = RunText("click but_lesson3\ndump\n");
+  ASSERT_EQ(run.dumps.size(), 1);
   const QString text = run.dumps[0]["html"]["text"].toString();
   static const QRegularExpression row(QStringLiteral("\n([^\t\n]+)\t(\\d+)\t"));
   QList<int> lengths;
@@ -384,9 +360,8 @@ TEST(Script, TheDemosRiversStandInTheOrderOfTheirLength) {
 // The instruction tells the grading the program does: the two parts' grades halved
 // and rounded down, which is no average.
 TEST(Script, TheDemosInstructionTellsHowTheGradeIsMade) {
-  QTemporaryDir home;
-  const TRun run = RunSteps(testing_support::writeFile(home, "steps.txt", "dump\n"), home.path());
-  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  const TRun run = RunText("dump\n");
+  ASSERT_EQ(run.dumps.size(), 1);
   const QString text = run.dumps[0]["html"]["text"].toString();
   EXPECT_FALSE(text.contains("среднее")) << text.toStdString();
   EXPECT_TRUE(text.contains("«5» и «4» дают «4», «5» и «2» — «3»")) << text.toStdString();
