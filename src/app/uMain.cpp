@@ -53,23 +53,27 @@ const TAppCommandRow kAppCommands[] = {
     {"show_main", nullptr, true, [](TfrmMain& m, const QString&) { m.ShowMain(); }},
 };
 
-// The history entry a history command would show, or -1 when it would not move.
-int HistoryTarget(const RCommand& command, const platform::HtmlViewer& viewer) {
-  int target = -1;
-  if (command.Name == QLatin1String("html_back")) target = viewer.historyIndex() + 1;
-  if (command.Name == QLatin1String("html_forward")) target = viewer.historyIndex() - 1;
-  if (command.Name == QLatin1String("html_go_history")) target = command.ParamList.value(1).toInt();
-  const bool moves = target >= 0 && target < viewer.historyCount() && target != viewer.historyIndex();
-  return moves ? target : -1;
+const QString kHtmlName = QStringLiteral("html");
+
+// Whether a history command would show another entry of the view's history.
+bool MovesInHistory(const RCommand& command, const platform::HtmlViewer& viewer) {
+  bool ok = true;
+  int target = viewer.historyIndex();
+  if (command.Name == QLatin1String("html_back")) target += 1;
+  if (command.Name == QLatin1String("html_forward")) target -= 1;
+  if (command.Name == QLatin1String("html_go_history")) target = command.ParamList.value(1).toInt(&ok);
+  return ok && target >= 0 && target < viewer.historyCount() && target != viewer.historyIndex();
 }
 
 // The engine's own commands that put another page into the main view, or end the
 // program at once.
-bool TakesPageAway(const RCommand& command, const QString& p1, TSkHtml* html) {
+bool TakesPageAway(const RCommand& command, const QString& p1, TSkStract& engine) {
+  static const QStringList viewCommands = {"html_load", "html_back", "html_forward", "html_go_history"};
   if (command.Name == QLatin1String("form_close")) return p1.isEmpty();
-  if (!html || p1.compare(html->objectName(), Qt::CaseInsensitive) != 0) return false;
+  if (!viewCommands.contains(command.Name) || p1.compare(kHtmlName, Qt::CaseInsensitive) != 0) return false;
   if (command.Name == QLatin1String("html_load")) return true;
-  return HistoryTarget(command, *html->Viewer()) >= 0;
+  TSkHtml* html = engine.GetHtml(kHtmlName);
+  return html && MovesInHistory(command, *html->Viewer());
 }
 
 const QString kLeaveTestQuestion =
@@ -87,8 +91,6 @@ QString HandInQuestion(int unanswered) {
                                               : "вопросов";
   return QStringLiteral("Ответов нет на %1 %2. Сдать тест?").arg(unanswered).arg(QString::fromUtf8(word));
 }
-
-const QString kHtmlName = QStringLiteral("html");
 
 }  // namespace
 
@@ -138,7 +140,7 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
     static_cast<TfrmMain*>(host)->AppCommand(action);
   };
   MainEngine->OnBuiltInCommand = [this](const RCommand& command, const QString& p1) {
-    return !InTest || !TakesPageAway(command, p1, Html()) || MayLeaveTest();
+    return !InTest || !TakesPageAway(command, p1, *MainEngine) || MayLeaveTest();
   };
   if (TSkHtml* html = MainEngine->GetHtml(kHtmlName)) {
     html->Viewer()->setNoSelect(true);
