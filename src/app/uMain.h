@@ -2,7 +2,8 @@
 // The textbook's main window. Its whole interface comes from struct_main.txt, built by
 // the interface engine; the commands the engine does not know come here (AppCommand).
 // Between start-up and shutdown it shows one of four screens: the instruction page,
-// a test, the marked report, the journal.
+// a test, the marked report, the journal. Whatever would take a running test away
+// (another screen, another page in the view, a new test, closing) asks the pupil first.
 //
 // Generation and checking keep the progress window painted by letting queued events
 // run; user input stays queued until the operation has ended, application commands
