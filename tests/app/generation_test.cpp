@@ -237,9 +237,13 @@ TEST_F(GenerationTest, ADrawnTestListsTheQuestionsActuallyDrawnWithTheirFields) 
   Generate();
   ASSERT_EQ(generator.Questions.size(), 3);
   QStringList ids;
-  for (const TTestQuestion& question : generator.Questions) ids << question.ControlIds.join(',');
+  for (const TTestQuestion& question : generator.Questions) {
+    QStringList own = question.ControlIds;
+    own.sort();  // the slots take the options in a random order
+    ids << own.join(',');
+  }
   // Two options; one; a drop-down written into the question and the question's own option.
-  EXPECT_TRUE(ids == QStringList({"1,2", "3", "s1,4"}) || ids == QStringList({"1", "2,3", "s1,4"}))
+  EXPECT_TRUE(ids == QStringList({"1,2", "3", "4,s1"}) || ids == QStringList({"1", "2,3", "4,s1"}))
       << ids.join(' ').toStdString();
   EXPECT_TRUE(generator.Questions.at(2).InPartB());
 }
