@@ -210,10 +210,25 @@ QImage markIcon(QColor color, int kind) {
   return keyOutWhite(img);
 }
 
+// The right answer the pupil did not choose: the right mark's tick in a ring, not filled.
+QImage missedMarkIcon(QColor color) {
+  QImage img = canvas(18, 18);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(color, 1.8));
+  p.setBrush(QColor(250, 250, 250, 0));
+  p.drawEllipse(QRectF(1.5, 1.5, 15, 15));
+  p.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({{5, 9.5}, {8, 12.5}, {13, 6}}));
+  p.end();
+  return keyOutWhite(img);
+}
+
 void marks() {
   writeGif("true.gif", {markIcon(QColor(46, 150, 70), 0)}, true);
   writeGif("false.gif", {markIcon(QColor(205, 55, 45), 1)}, true);
   writeGif("def.gif", {markIcon(QColor(170, 176, 186), 2)}, true);
+  writeGif("miss.gif", {missedMarkIcon(QColor(46, 150, 70))}, true);
   QImage arrow = canvas(14, 14);
   QPainter p(&arrow);
   p.setRenderHint(QPainter::Antialiasing);

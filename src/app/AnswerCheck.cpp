@@ -43,17 +43,17 @@ bool AnyAlternativeHolds(const QString& right, const QString& given, const QStri
   return false;
 }
 
-// Each "#" ends a part and the text after the last one is a part too; no "#", no parts.
-QStringList Parts(const QString& s) {
-  return s.contains(kAlternativeMark) ? s.split(kAlternativeMark) : QStringList();
-}
-
+// Each of the first given parts, as many as there are right ones, takes a right part
+// of its own: one right part never answers for two given ones.
 bool PartsMatch(const QString& right, const QString& given) {
-  const QStringList rightParts = Parts(right);
-  const QStringList givenParts = Parts(given);
-  if (givenParts.size() < rightParts.size()) return false;
-  for (qsizetype i = 0; i < rightParts.size(); ++i)
-    if (!rightParts.contains(givenParts.at(i), Qt::CaseInsensitive)) return false;
+  QStringList unmatched = right.split(kAlternativeMark);
+  const QStringList givenParts = given.split(kAlternativeMark);
+  if (givenParts.size() < unmatched.size()) return false;
+  for (qsizetype i = 0, count = unmatched.size(); i < count; ++i) {
+    const qsizetype k = unmatched.indexOf(givenParts.at(i));
+    if (k < 0) return false;
+    unmatched.removeAt(k);
+  }
   return true;
 }
 
@@ -198,27 +198,46 @@ public:
     }
   }
 
-  TCheckResult Result() const { return result_; }
+  TCheckResult Result(const TTestQuestions& questions) const {
+    TCheckResult result = result_;
+    for (const TTestQuestion& question : questions) {
+      const bool right = QuestionRight(question);
+      (question.InPartB() ? result.Score.TotalB : result.Score.TotalA) += 1;
+      (question.InPartB() ? result.Score.RightB : result.Score.RightA) += right ? 1 : 0;
+    }
+    return result;
+  }
 
 private:
+  bool QuestionRight(const TTestQuestion& question) const {
+    bool anyChecked = false;
+    for (const QString& id : question.ControlIds) {
+      const auto field = rightFields_.constFind(id);
+      if (field == rightFields_.constEnd()) continue;
+      if (!*field) return false;
+      anyChecked = true;
+    }
+    return anyChecked;
+  }
+
   QString Marked(const QString& picture, const QString& text) const {
     return FormatText(options_.cAnsverTemplate, {picture, text});
   }
 
-  void CountRight(const TAnswerControl& control) {
-    ++result_.Correct;
-    if (control.attribute(QStringLiteral("testtype")) == QLatin1String("B"))
-      ++result_.RightB;
-    else
-      ++result_.RightA;
+  // A field checked more than once (two controls of one id) is right only if both are.
+  void Record(const TAnswerControl& control, bool right) {
+    const QString id = control.attribute(QStringLiteral("id"));
+    rightFields_[id] = rightFields_.value(id, true) && right;
   }
 
   void CheckRadio(const TAnswerControl& control) {
     const QString id = control.attribute(QStringLiteral("id"));
     const bool right = ParseBool(control.attribute(QStringLiteral("need")), false);
     const bool chosen = control.checked();
-    if (chosen && right) CountRight(control);
-    const QString& picture = right ? options_.true_ansv : chosen ? options_.false_ansv : options_.def_ansv;
+    Record(control, chosen == right);
+    const QString& picture = right    ? (chosen ? options_.true_ansv : options_.miss_ansv)
+                             : chosen ? options_.false_ansv
+                                      : options_.def_ansv;
     MarkOption(result_.Page, id, picture);
   }
 
@@ -228,7 +247,7 @@ private:
     const QString given = control.text();
     const QString shown = given.toHtmlEscaped();
     const bool ok = AnswerMatches(need, given, QString());
-    if (ok) CountRight(control);
+    Record(control, ok);
     const QString replacement =
         ok ? Marked(options_.true_ansv, shown)
            : Marked(options_.false_ansv, shown) + kLineBreakTag + Marked(options_.true_ansv, need);
@@ -243,10 +262,11 @@ private:
     const QString shown = given.isEmpty() ? options_.defTextAnsver : given.toHtmlEscaped();
     const qsizetype k = fieldIds_.indexOf(id);
     const QString need = k >= 0 ? fieldAnswers_.at(k) : control.attribute(QStringLiteral("need"));
-    if (AnswerMatches(need, given, control.attribute(QStringLiteral("separ")))) {
+    const bool ok = AnswerMatches(need, given, control.attribute(QStringLiteral("separ")));
+    Record(control, ok);
+    if (ok) {
       ReplaceInput(result_.Page, id, Marked(options_.true_ansv, shown));
       RemoveInput(result_.Page, id);
-      CountRight(control);
       return;
     }
     if (k >= 0) {
@@ -263,19 +283,75 @@ private:
   QStringList& fieldIds_;
   QStringList& fieldAnswers_;
   TCheckResult result_;
+  QHash<QString, bool> rightFields_;  // by id: whether the field was answered right
 };
 
 }  // namespace
 
-TCheckResult CheckAnswers(const QString& reportPage, const TAnswerControls& controls, const TOptions& options,
-                          QStringList& fieldIds, QStringList& fieldAnswers,
-                          const std::function<void()>& step) {
+TCheckResult CheckAnswers(const QString& reportPage, const TAnswerControls& controls,
+                          const TTestQuestions& questions, const TOptions& options, QStringList& fieldIds,
+                          QStringList& fieldAnswers, const std::function<void()>& step) {
   TChecker checker(reportPage, options, fieldIds, fieldAnswers);
   for (const std::unique_ptr<TAnswerControl>& control : controls) {
     step();
     checker.Check(*control);
   }
-  return checker.Result();
+  return checker.Result(questions);
+}
+
+void FillResultTags(QString& page, const TScore& score, const QString& timeTaken) {
+  page.replace(QStringLiteral("<count_right>"), QString::number(score.Correct()))
+      .replace(QStringLiteral("<count_total>"), QString::number(score.Total()))
+      .replace(QStringLiteral("<grade>"), score.Grade())
+      .replace(QStringLiteral("<time_taken>"), timeTaken);
+}
+
+TDropDownTexts DropDownTexts(const TAnswerControls& controls) {
+  TDropDownTexts texts;
+  for (const std::unique_ptr<TAnswerControl>& control : controls)
+    if (control->kind() == TAnswerControl::Kind::Combo)
+      texts.insert(control->attribute(QStringLiteral("id")), control->text());
+  return texts;
+}
+
+namespace {
+
+bool Answered(const TAnswerControl& control, const TDropDownTexts& startTexts) {
+  switch (control.kind()) {
+    case TAnswerControl::Kind::Radio:
+      return control.checked();
+    case TAnswerControl::Kind::Combo:
+      return control.text() != startTexts.value(control.attribute(QStringLiteral("id")));
+    case TAnswerControl::Kind::Edit:
+      return !TrimBlanks(control.text()).isEmpty();
+    case TAnswerControl::Kind::Other:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+int UnansweredQuestions(const TAnswerControls& controls, const TTestQuestions& questions,
+                        const TDropDownTexts& startTexts) {
+  QHash<QString, bool> answered;  // by id, for the fields there are
+  for (const std::unique_ptr<TAnswerControl>& control : controls) {
+    if (control->kind() == TAnswerControl::Kind::Other) continue;
+    bool& any = answered[control->attribute(QStringLiteral("id"))];
+    any = any || Answered(*control, startTexts);
+  }
+  int unanswered = 0;
+  for (const TTestQuestion& question : questions) {
+    bool hasFields = false, anyAnswered = false;
+    for (const QString& id : question.ControlIds) {
+      const auto field = answered.constFind(id);
+      if (field == answered.constEnd()) continue;
+      hasFields = true;
+      anyAnswered = anyAnswered || *field;
+    }
+    if (hasFields && !anyAnswered) ++unanswered;
+  }
+  return unanswered;
 }
 
 void FillRightAnswers(const TAnswerControls& controls, const QStringList& fieldIds,

@@ -36,10 +36,12 @@ void ReadTextOptions(const TKeepData& data, TOptions& o) {
       {"true_ansv", &TOptions::true_ansv},
       {"false_ansv", &TOptions::false_ansv},
       {"def_ansv", &TOptions::def_ansv},
+      {"miss_ansv", &TOptions::miss_ansv},
   };
   for (const TextKey& key : keys) o.*key.field = data.GetString(QLatin1String(key.name));
   o.cAnsverTemplate = WithoutLeadingBracket(o.cAnsverTemplate);
-  for (QString* mark : {&o.true_ansv, &o.false_ansv, &o.def_ansv}) *mark = AppDir() + *mark;
+  if (o.miss_ansv.isEmpty()) o.miss_ansv = o.true_ansv;
+  for (QString* mark : {&o.true_ansv, &o.false_ansv, &o.def_ansv, &o.miss_ansv}) *mark = AppDir() + *mark;
 }
 
 void ReadColor(const TKeepData& data, TOptions& o) {

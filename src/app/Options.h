@@ -22,7 +22,8 @@ struct TOptions {
   QString true_ansv;        // the mark pictures, behind the program's folder
   QString false_ansv;
   QString def_ansv;
-  int timer = 0;  // minutes; 0 when missing or not a number
+  QString miss_ansv;  // a right option not chosen; the right mark when the textbook names none
+  int timer = 0;      // minutes; 0 when missing or not a number
 };
 
 // Reads options.txt through the resource store into `options` and appends one entry

@@ -17,6 +17,11 @@ const QString kPatternClose = QStringLiteral("</ansver>");
 // The characters after "</ansver>" that go with the pattern (a line break and the
 // indentation of the template's next line).
 constexpr qsizetype kAfterPattern = 8;
+// What only one of the two pages shows: the hint to hand in, the result.
+const QString kTestOnlyOpen = QStringLiteral("<test_only>");
+const QString kTestOnlyClose = QStringLiteral("</test_only>");
+const QString kReportOnlyOpen = QStringLiteral("<report_only>");
+const QString kReportOnlyClose = QStringLiteral("</report_only>");
 
 QString Tag(const QString& head, int n) {
   return head + QString::number(n) + QLatin1Char('>');
@@ -144,6 +149,21 @@ QChar KindOfFile(const QString& fileName) {
 TTestGenerator::TTestGenerator(const TOptions& options, const TArrayInt& tests)
     : options_(options), tests_(tests) {}
 
+QString TTestGenerator::AddToTest(QString text) {
+  while (RemoveBlock(text, kReportOnlyOpen, kReportOnlyClose)) {
+  }
+  text.remove(kTestOnlyOpen, Qt::CaseInsensitive).remove(kTestOnlyClose, Qt::CaseInsensitive);
+  TestPage.Add(text);
+  return text;
+}
+
+void TTestGenerator::AddToReport(QString text) {
+  while (RemoveBlock(text, kTestOnlyOpen, kTestOnlyClose)) {
+  }
+  ReportPage.Add(
+      text.remove(kReportOnlyOpen, Qt::CaseInsensitive).remove(kReportOnlyClose, Qt::CaseInsensitive));
+}
+
 QString TTestGenerator::TestText(const QString& name) const {
   return LoadResourceText(options_.dir_test + name);
 }
@@ -161,25 +181,22 @@ int TTestGenerator::NumberOf(QChar kind) {
 
 void TTestGenerator::GenerateTest(int variantNo, const std::function<void()>& step) {
   countA_ = countB_ = countC_ = 0;
-  questionCount_ = 0;
-  variantNo_ = variantNo;
+  Questions.clear();
   FieldIds.clear();
   FieldAnswers.clear();
   TestPage.Clear();
   ReportPage.Clear();
   AnswerCounter = 0;
   const QString header = TestText(QStringLiteral("header.htm"));
-  TestPage.Add(header);
-  ReportPage.Add(header);
+  AddToTest(header);
+  AddToReport(header);
   for (int e = 0; e < tests_.Count(); ++e) {
     AddEntry(e, variantNo, step);
     step();
   }
   const QString footer = TestText(QStringLiteral("footer.htm"));
-  TestPage.Add(footer);
-  ReportPage.Add(footer);
-  CountA = countA_;
-  CountB = countB_;
+  AddToTest(footer);
+  AddToReport(footer);
 }
 
 QList<QDomElement> TTestGenerator::ChooseQuestions(const QDomElement& list, int entry, int variantNo) {
@@ -212,9 +229,9 @@ void TTestGenerator::AddEntry(int entry, int variantNo, const std::function<void
       list.attribute(QStringLiteral("rep_title")), list.attribute(QStringLiteral("rep_body"))};
   const QList<QDomElement> chosen = ChooseQuestions(list, entry, variantNo);
   if (chosen.isEmpty()) return;
-  if (tests_.FlagOf(entry)) TestPage.Add(TestText(names.title));
+  if (tests_.FlagOf(entry)) AddToTest(TestText(names.title));
   const QString t0 = TestText(names.body);
-  ReportPage.Add(TestText(names.rep_title));
+  AddToReport(TestText(names.rep_title));
   const QString r0 = TestText(names.rep_body);
 
   const int count = int(chosen.size());
@@ -229,9 +246,8 @@ void TTestGenerator::AddEntry(int entry, int variantNo, const std::function<void
     t.replace(QStringLiteral("<num>"), number);
     r.replace(QStringLiteral("<num>"), number);
     FillQuestion(chosen.at(q), t, r, entry);
-    TestPage.Add(t);
-    ReportPage.Add(r);
-    ++questionCount_;
+    Questions.append({kind, FormControlIds(AddToTest(t))});
+    AddToReport(r);
     step();
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A test is two HTML pages built side by side from questions drawn out of XML
 // question files: the test page the pupil answers in and the hidden report page the
-// check marks later.
+// check marks later. Any template may hold "<test_only>...</test_only>" and
+// "<report_only>...</report_only>": the blocks that only one of the pages shows.
 #include <QDomElement>
 #include <QList>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "app/Options.h"
+#include "app/TestQuestions.h"
 #include "resources/uArrayInt.h"
 #include "resources/uArrayStr.h"
 
@@ -39,18 +41,18 @@ public:
   // Ids of typed answer fields with a RIGHTANSWER, and those answers.
   QStringList FieldIds;
   QStringList FieldAnswers;
-  int CountA = 0;
-  int CountB = 0;
+  // The questions put into the pages, in page order.
+  TTestQuestions Questions;
   int AnswerCounter = 0;  // the last id given in this test
-
-  // How many questions the journal counts for the last test: the configured number
-  // for a drawn test; a fixed variant ignores that number, so its own questions.
-  int JournalTotal() const { return variantNo_ > 0 ? questionCount_ : tests_.Sum(); }
 
 private:
   struct TTemplateNames {
     QString title, body, rep_title, rep_body;
   };
+  // A piece of each page: without the other page's blocks, and without its own marks.
+  // The test page's piece is given back as it went in.
+  QString AddToTest(QString text);
+  void AddToReport(QString text);
   void AddEntry(int entry, int variantNo, const std::function<void()>& step);
   QList<QDomElement> ChooseQuestions(const QDomElement& list, int entry, int variantNo);
   int NumberOf(QChar kind);
@@ -60,6 +62,4 @@ private:
   const TOptions& options_;
   const TArrayInt& tests_;
   int countA_ = 0, countB_ = 0, countC_ = 0;
-  int questionCount_ = 0;
-  int variantNo_ = 0;
 };

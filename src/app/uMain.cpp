@@ -17,9 +17,11 @@
 #include "controls/skSpButton.h"
 #include "controls/uFORM.h"
 #include "engine/skKinds.h"
+#include "engine/skMessages.h"
 #include "engine/skPrintHtml.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
+#include "platform/html/HtmlViewer.h"
 #include "resources/skCommand.h"
 #include "resources/uPack.h"
 #include "resources/uSysUtils.h"
@@ -30,27 +32,65 @@ namespace {
 struct TAppCommandRow {
   const char* name;
   const char* firstParam;  // the row matches only with this first parameter; null: any
+  bool leavesTest;         // takes the test page away: asks first while a test runs
   void (*perform)(TfrmMain& main, const QString& p1);
 };
 
 const TAppCommandRow kAppCommands[] = {
-    {"resize_form", nullptr, [](TfrmMain& m, const QString&) { m.RepaintView(); }},
-    {"go_examen", nullptr, [](TfrmMain& m, const QString&) { m.GenerateTest(); }},
-    {"act_instruction", nullptr, [](TfrmMain& m, const QString&) { m.ShowInstruction(); }},
-    {"goto", "2", [](TfrmMain& m, const QString&) { m.ShowTest(); }},
-    {"play", nullptr, [](TfrmMain& m, const QString& file) { m.PlaySound(file); }},
-    {"clear_diary", nullptr, [](TfrmMain& m, const QString&) { m.ClearJournal(); }},
-    {"read", nullptr, [](TfrmMain& m, const QString& file) { m.ShowReading(file); }},
-    {"go_diary", nullptr, [](TfrmMain& m, const QString&) { m.ShowJournal(); }},
-    {"print", nullptr, [](TfrmMain& m, const QString&) { m.PrintPage(); }},
-    {"test_examen", nullptr, [](TfrmMain& m, const QString&) { m.CheckAnswers(); }},
-    {"test_rep", nullptr, [](TfrmMain& m, const QString&) { m.GenerateTest(); }},
-    {"test_go", nullptr, [](TfrmMain& m, const QString&) { m.ShowInstruction(); }},
-    {"show_test", nullptr, [](TfrmMain& m, const QString&) { m.ShowTest(); }},
-    {"show_main", nullptr, [](TfrmMain& m, const QString&) { m.ShowMain(); }},
+    {"resize_form", nullptr, false, [](TfrmMain& m, const QString&) { m.RepaintView(); }},
+    {"go_examen", nullptr, true, [](TfrmMain& m, const QString&) { m.GenerateTest(); }},
+    {"act_instruction", nullptr, true, [](TfrmMain& m, const QString&) { m.ShowInstruction(); }},
+    {"goto", "2", true, [](TfrmMain& m, const QString&) { m.ShowTest(); }},
+    {"play", nullptr, false, [](TfrmMain& m, const QString& file) { m.PlaySound(file); }},
+    {"clear_diary", nullptr, false, [](TfrmMain& m, const QString&) { m.ConfirmClearJournal(); }},
+    {"read", nullptr, false, [](TfrmMain& m, const QString& file) { m.ShowReading(file); }},
+    {"go_diary", nullptr, true, [](TfrmMain& m, const QString&) { m.ShowJournal(); }},
+    {"print", nullptr, false, [](TfrmMain& m, const QString&) { m.PrintPage(); }},
+    {"test_examen", nullptr, false, [](TfrmMain& m, const QString&) { m.HandIn(); }},
+    {"test_rep", nullptr, true, [](TfrmMain& m, const QString&) { m.GenerateTest(); }},
+    {"test_go", nullptr, true, [](TfrmMain& m, const QString&) { m.ShowInstruction(); }},
+    {"show_test", nullptr, true, [](TfrmMain& m, const QString&) { m.ShowTest(); }},
+    {"show_main", nullptr, true, [](TfrmMain& m, const QString&) { m.ShowMain(); }},
 };
 
 const QString kHtmlName = QStringLiteral("html");
+
+// Whether a history command would show another entry of the view's history.
+bool MovesInHistory(const RCommand& command, const platform::HtmlViewer& viewer) {
+  bool ok = true;
+  int target = viewer.historyIndex();
+  if (command.Name == QLatin1String("html_back")) target += 1;
+  if (command.Name == QLatin1String("html_forward")) target -= 1;
+  if (command.Name == QLatin1String("html_go_history")) target = command.ParamList.value(1).toInt(&ok);
+  return ok && target >= 0 && target < viewer.historyCount() && target != viewer.historyIndex();
+}
+
+// The engine's own commands that put another page into the main view, or end the
+// program at once.
+bool TakesPageAway(const RCommand& command, const QString& p1, TSkStract& engine) {
+  static const QStringList viewCommands = {"html_load", "html_back", "html_forward", "html_go_history"};
+  if (command.Name == QLatin1String("form_close")) return p1.isEmpty();
+  if (!viewCommands.contains(command.Name) || p1.compare(kHtmlName, Qt::CaseInsensitive) != 0) return false;
+  if (command.Name == QLatin1String("html_load")) return true;
+  TSkHtml* html = engine.GetHtml(kHtmlName);
+  return html && MovesInHistory(command, *html->Viewer());
+}
+
+const QString kLeaveTestQuestion =
+    QStringLiteral("Тест ещё не сдан. Прервать тест? Ответы не будут проверены, и в журнал тест не попадёт.");
+const QString kClearJournalQuestion = QStringLiteral("Очистить журнал? Все результаты будут удалены.");
+const QString kTimeOutMessage = QStringLiteral(
+    "Время, отведённое на тест, закончилось. Тест сдан: ответы проверены, результат записан в журнал.");
+
+// "Ответов нет на 3 вопроса. Сдать тест?"
+QString HandInQuestion(int unanswered) {
+  const int tens = unanswered % 100, ones = unanswered % 10;
+  const char* word = tens >= 11 && tens <= 14 ? "вопросов"
+                     : ones == 1              ? "вопрос"
+                     : ones >= 2 && ones <= 4 ? "вопроса"
+                                              : "вопросов";
+  return QStringLiteral("Ответов нет на %1 %2. Сдать тест?").arg(unanswered).arg(QString::fromUtf8(word));
+}
 
 }  // namespace
 
@@ -99,6 +139,9 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   MainEngine->OnHostAction = [](void* host, RHelpAction& action) {
     static_cast<TfrmMain*>(host)->AppCommand(action);
   };
+  MainEngine->OnBuiltInCommand = [this](const RCommand& command, const QString& p1) {
+    return !InTest || !TakesPageAway(command, p1, *MainEngine) || MayLeaveTest();
+  };
   if (TSkHtml* html = MainEngine->GetHtml(kHtmlName)) {
     html->Viewer()->setNoSelect(true);
     connect(html->Viewer(), &platform::HtmlViewer::progress, this,
@@ -116,6 +159,8 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   SoundWindow = new TfrmSound(this);
   ShowInstruction();
   ProgressWindow = new TfrmProgress(this);
+  // The keys that scroll the page work before any click.
+  if (TSkHtml* html = Html()) html->Viewer()->setFocus();
 }
 
 TfrmMain::~TfrmMain() {
@@ -147,12 +192,46 @@ void TfrmMain::AppCommand(RHelpAction& action) {
   if (command.Count() == 0) return;
   const RCommand& first = command.Items.front();
   const QString p1 = CommandParam(first.ParamList, 0);
+  // No command uses the second parameter, but an open_file(...) there still asks.
+  CommandParam(first.ParamList, 1);
   for (const TAppCommandRow& row : kAppCommands) {
     if (first.Name != QLatin1String(row.name)) continue;
     if (row.firstParam && p1 != QLatin1String(row.firstParam)) continue;
+    if (row.leavesTest && !MayLeaveTest()) return;
     return row.perform(*this, p1);
   }
   platform::dialogs().message(first.Name);
+}
+
+bool TfrmMain::MayLeaveTest() {
+  if (!InTest) return true;
+  if (!ShowSkinnedQuestion(kLeaveTestQuestion)) return false;
+  // The time may have run out while the question was open: then the test is in.
+  if (InTest) LeaveTest();
+  return true;
+}
+
+void TfrmMain::LeaveTest() {
+  InTest = false;
+  Timer.stop();
+  ShowTimerLabel(false);
+  ShowButton("but_test_examen", false);
+  ShowButton("but_no_test", false);
+  SetButtonDown("but_examen", false);
+}
+
+void TfrmMain::HandIn() {
+  if (!InTest) return;
+  TSkHtml* html = Html();
+  const int unanswered =
+      html ? UnansweredQuestions(HtmlAnswerControls(*html->Viewer()), Test.Questions, startTexts_) : 0;
+  if (unanswered > 0 && !ShowSkinnedQuestion(HandInQuestion(unanswered))) return;
+  CheckAnswers();
+}
+
+void TfrmMain::ConfirmClearJournal() {
+  if (!ShowSkinnedQuestion(kClearJournalQuestion) || !MayLeaveTest()) return;
+  ClearJournal();
 }
 
 void TfrmMain::ShowTest() {
@@ -269,7 +348,10 @@ void TfrmMain::GenerateTest() {
   if (html) LoadTestPage(*html, Test.TestPage.Text());
   Timer.start();
   ProgressWindow->hide();
-  if (html) UncheckRadioButtons(*html->Viewer());
+  if (html) {
+    UncheckRadioButtons(*html->Viewer());
+    startTexts_ = DropDownTexts(HtmlAnswerControls(*html->Viewer()));
+  }
   ShowButton("but_test_examen", true);
   ShowButton("but_no_test", true);
   if (html) {
@@ -280,8 +362,14 @@ void TfrmMain::GenerateTest() {
 
 void TfrmMain::TimerTimer() {
   --SecondsLeft;
-  if (SecondsLeft == 0) return CheckAnswers();
-  if (TimerLabel) TimerLabel->SetFullCaption(FormatSeconds(SecondsLeft));
+  if (SecondsLeft != 0) {
+    if (TimerLabel) TimerLabel->SetFullCaption(FormatSeconds(SecondsLeft));
+    return;
+  }
+  if (!InTest) return;
+  // Handed in without asking: there is no time left to answer anything.
+  CheckAnswers();
+  ShowSkinnedMessage(kTimeOutMessage);
 }
 
 void TfrmMain::CheckAnswers() {
@@ -298,18 +386,18 @@ void TfrmMain::CheckAnswers() {
 
   TSkHtml* html = Html();
   const TAnswerControls controls = html ? HtmlAnswerControls(*html->Viewer()) : TAnswerControls();
-  const TCheckResult result = ::CheckAnswers(Test.ReportPage.Text(), controls, Options, Test.FieldIds,
-                                             Test.FieldAnswers, [this] { ProgressStep(); });
+  TCheckResult result = ::CheckAnswers(Test.ReportPage.Text(), controls, Test.Questions, Options,
+                                       Test.FieldIds, Test.FieldAnswers, [this] { ProgressStep(); });
+  const QString taken = FormatSeconds(ExamMinutes * 60 - SecondsLeft);
+  FillResultTags(result.Page, result.Score, taken);
   if (html) {
     LoadTestPage(*html, result.Page);
     html->SetPagePos(0);
     html->UpdateScrollBars();
     html->Viewer()->repaint();
   }
-  const QString grade = TestGrade(result.RightA, Test.CountA, result.RightB, Test.CountB);
-  const QString taken = FormatSeconds(ExamMinutes * 60 - SecondsLeft);
-  AddJournalRow(Options.dir_journal,
-                JournalRow(result.Correct, Test.JournalTotal(), grade, QDate::currentDate(), taken));
+  AddJournalRow(Options.dir_journal, JournalRow(result.Score.Correct(), result.Score.Total(),
+                                                result.Score.Grade(), QDate::currentDate(), taken));
 
   SetPrintMode(0);
   ProgressWindow->hide();
@@ -345,6 +433,7 @@ void TfrmMain::ClearJournal() {
 }
 
 void TfrmMain::ActionVariantExecute(int variant) {
+  if (!MayLeaveTest()) return;
   VariantMode = true;
   VariantNo = variant;
   GenerateTest();
@@ -428,5 +517,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (!MayLeaveTest()) return event->ignore();
   TSkForm::closeEvent(event);
 }

@@ -2,11 +2,13 @@
 // The textbook's main window. Its whole interface comes from struct_main.txt, built by
 // the interface engine; the commands the engine does not know come here (AppCommand).
 // Between start-up and shutdown it shows one of four screens: the instruction page,
-// a test, the marked report, the journal.
+// a test, the marked report, the journal. Whatever would take a running test away
+// (another screen, another page in the view, a new test, closing) asks the pupil first.
 //
 // Generation and checking keep the progress window painted by letting queued events
 // run; user input stays queued until the operation has ended, application commands
 // raised meanwhile are performed after it, and a close is put off until then.
+#include <QHash>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -34,6 +36,13 @@ public:
 
   // The host callback: performs the first command of the action's command string.
   void AppCommand(RHelpAction& action);
+  // True when no test runs or the pupil agrees to abandon it; it is then left
+  // unchecked, without a journal row.
+  bool MayLeaveTest();
+  // "test_examen": asks first when questions are left without an answer.
+  void HandIn();
+  // "clear_diary": asks before the journal's rows go.
+  void ConfirmClearJournal();
 
   // The screens.
   void ShowInstruction();
@@ -103,8 +112,10 @@ private:
   void HideTitle();
   void ShowTimerLabel(bool shown);
   void LoadTestPage(TSkHtml& html, const QString& text);
+  void LeaveTest();
 
-  int busy_ = 0;               // generation or check under way
-  bool closePending_ = false;  // closing was asked for meanwhile
-  QStringList heldCommands_;   // application commands that arrived meanwhile
+  int busy_ = 0;                        // generation or check under way
+  bool closePending_ = false;           // closing was asked for meanwhile
+  QStringList heldCommands_;            // application commands that arrived meanwhile
+  QHash<QString, QString> startTexts_;  // the test page's drop-downs as it was shown
 };

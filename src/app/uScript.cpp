@@ -17,6 +17,7 @@
 #include "app/uObjectDump.h"
 #include "app/uStart.h"
 #include "controls/skHTML.h"
+#include "controls/skLabel.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
@@ -75,13 +76,10 @@ public:
   void Perform(const QString& verb, const QString& rest) {
     using Step = void (TScriptRunner::*)(const QString&);
     static const QHash<QString, Step> steps = {
-        {"run", &TScriptRunner::Run},
-        {"key", &TScriptRunner::Key},
-        {"click", &TScriptRunner::Click},
-        {"answer", &TScriptRunner::Answer},
-        {"tick", &TScriptRunner::Tick},
-        {"dump", &TScriptRunner::Dump},
-        {"screenshot", &TScriptRunner::Screenshot},
+        {"run", &TScriptRunner::Run},     {"key", &TScriptRunner::Key},
+        {"click", &TScriptRunner::Click}, {"answer", &TScriptRunner::Answer},
+        {"tick", &TScriptRunner::Tick},   {"reply", &TScriptRunner::Reply},
+        {"dump", &TScriptRunner::Dump},   {"screenshot", &TScriptRunner::Screenshot},
     };
     const Step step = steps.value(verb);
     if (!step) throw TStepError{QStringLiteral("unknown step ") + verb};
@@ -142,6 +140,13 @@ private:
     if (!ok || ticks < 0) throw TStepError{QStringLiteral("not a number of ticks: ") + count};
     // The clock ticks only while an exam runs.
     for (int i = 0; i < ticks && main_.Timer.isActive(); ++i) main_.TimerTimer();
+  }
+
+  // Answers the next question box; one that no reply answers is answered yes.
+  void Reply(const QString& answer) {
+    if (answer != QLatin1String("yes") && answer != QLatin1String("no"))
+      throw TStepError{QStringLiteral("reply yes or no, not ") + answer};
+    dialogs_.questionAnswers.push_back(answer == QLatin1String("yes"));
   }
 
   void Dump(const QString&) {
@@ -223,8 +228,13 @@ int RunScript(const TScriptOptions& options, QIODevice& out, QIODevice& err) {
   }
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;
-  // A modal window (sound, reading, message) is closed as soon as it is shown.
-  const TSkScopedModalRunner closeModals([](TSkForm& form) { form.close(); });
+  // A modal window (sound, reading, message) is closed as soon as it is shown; what a
+  // described message window says is recorded like any other message.
+  const TSkScopedModalRunner closeModals([&dialogs](TSkForm& form) {
+    if (const auto* label = form.findChild<TSkLabel*>(QStringLiteral("label_messge")))
+      dialogs->shown.push_back({platform::RecordingDialogs::Kind::Message, label->FullCaption});
+    form.close();
+  });
   int result = 0;
   {
     TfrmMain main;

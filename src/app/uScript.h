@@ -7,6 +7,7 @@
 //   answer ID VALUE      sets the page's form control of that id (1/0 for radio
 //                        buttons and check boxes, the text for fields and lists)
 //   tick N               N seconds of the exam clock
+//   reply yes|no         the answer to the next question box (unanswered ones: yes)
 //   dump                 one JSON document on a line of its own
 //   screenshot FILE      a picture of the main window
 // Empty lines and lines beginning with "#" are passed over. Messages are answered at

@@ -1,6 +1,8 @@
 #include "app/uSound.h"
 
+#include <QAudioDevice>
 #include <QEventLoop>
+#include <QMediaDevices>
 #include <QTimer>
 #include <QUrl>
 
@@ -15,10 +17,14 @@
 namespace {
 
 constexpr int kLoadingLimitMs = 5000;
+const QString kNoSoundOutput = QStringLiteral(
+    "Звук не может прозвучать: не найдено устройство для воспроизведения. Подключите колонки или наушники "
+    "и попробуйте ещё раз. Прослушивание не засчитано.");
 
 }  // namespace
 
-TfrmSound::TfrmSound(QWidget* owner) : TSkForm(owner) {
+TfrmSound::TfrmSound(QWidget* owner)
+    : TSkForm(owner), SoundOutputPresent([] { return !QMediaDevices::audioOutputs().isEmpty(); }) {
   setWindowTitle(QStringLiteral("Sound"));
   resize(696, 480);
   Player.setAudioOutput(&audio_);
@@ -52,6 +58,10 @@ void TfrmSound::ShowListens() {
 void TfrmSound::SoundCommand(RHelpAction& action) {
   const TSkCommand command(action.Command);
   if (command.Count() == 0 || command.Items.front().Name != QLatin1String("play")) return;
+  if (!SoundOutputPresent()) {
+    platform::dialogs().warning(kNoSoundOutput);
+    return;
+  }
   --ListensLeft;
   ShowListens();
   Play();

@@ -5,6 +5,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "controls/skForm.h"
@@ -21,6 +22,8 @@ public:
   QString FileName;
   int ListensLeft = 0;
   QMediaPlayer Player;
+  // Whether the machine has a sound output; without one, play spends no listen.
+  std::function<bool()> SoundOutputPresent;
 
   TSkStract& Engine() const { return *engine_; }
   // The play button enabled while listens are left, and the label telling how many.

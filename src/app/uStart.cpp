@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/uCommandLine.h"
 #include "app/uMain.h"
@@ -20,7 +23,7 @@ constexpr int kScreenshotDelayMs = 1500;
 bool HoldsTextbook() {
   const QString missing = MissingTextbook();
   if (missing.isEmpty()) return true;
-  platform::dialogs().error(missing);
+  platform::dialogs().failure(missing);
   return false;
 }
 
@@ -62,7 +65,22 @@ bool EnterTextbookFolder(const QString& dir, QString& error) {
   return true;
 }
 
+QTranslator* InstallQtTranslations() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  // Qt's own folder, or one beside the program where a Windows build brings them.
+  for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                QCoreApplication::applicationDirPath() + QStringLiteral("/translations")})
+    if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+      QCoreApplication::installTranslator(translator);
+      return translator;
+    }
+  delete translator;
+  return nullptr;
+}
+
 int RunTextbook(const TStartOptions& options) {
+  InstallQtTranslations();
   QString error;
   // Named from where the program was started, before the textbook's folder is entered.
   const QString screenshot =

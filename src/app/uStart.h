@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+class QTranslator;
+
 struct TStartOptions {
   QString Dir;  // empty: the program's folder
   QString ReturnProgram;
@@ -23,5 +25,9 @@ bool EnterTextbookFolder(const QString& dir, QString& error);
 // description on disk); otherwise the message that says so. A folder without either
 // would only give a cascade of missing-file boxes.
 QString MissingTextbook();
+// Qt's own dialogs (print, save, overwrite) in Russian, like the rest of the shell:
+// installs Qt's Russian translations on the application; nothing when Qt's
+// translations are not installed. Gives the translator, which the application owns.
+QTranslator* InstallQtTranslations();
 // Needs a QApplication. Gives the program's exit code.
 int RunTextbook(const TStartOptions& options);

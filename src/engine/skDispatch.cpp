@@ -20,6 +20,7 @@ void TSkStract::DoAction(const RHelpAction& action) {
     const QString p1 = CommandParam(command.ParamList, 0);
     const QString p2 = CommandParam(command.ParamList, 1);
     if (const TSkCommandHandler* handler = registry.FindCommand(command.Name)) {
+      if (OnBuiltInCommand && !OnBuiltInCommand(command, p1)) return;
       (*handler)(TSkCommandCall{*this, command, p1, p2, action});
       continue;
     }

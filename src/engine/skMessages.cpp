@@ -4,10 +4,15 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QToolTip>
+#include <optional>
 
 #include "controls/skLabel.h"
 #include "controls/skListBox.h"
+#include "controls/uFORM.h"
 #include "engine/skModalForm.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
@@ -17,6 +22,9 @@ namespace {
 
 const QString kMessageDescription = QStringLiteral("struct_message.txt");
 const QString kMessageLabel = QStringLiteral("label_messge");
+const QString kYesButton = QStringLiteral("but_yes");
+const QString kNoButton = QStringLiteral("but_no");
+constexpr int kYesResult = 6;  // form_close*6, the platform's "yes"
 // The box's frame and scroll bar: an item wider than the box less this is cut off.
 constexpr int kListHintMargin = 25;
 
@@ -43,21 +51,65 @@ protected:
   }
 };
 
+QString WithLineBreaks(const QString& text) {
+  return QString(text).replace(QStringLiteral("#13#10"), QStringLiteral("\r\n"), Qt::CaseInsensitive);
+}
+
+void PutMessage(TSkStract& engine, const QString& text) {
+  TSkLabel* label = engine.GetLabel(kMessageLabel);
+  if (!label) return;
+  label->setText(text);
+  label->SetFullCaption(text);
+}
+
+QWidget* OptionalWidget(TSkStract& engine, const QString& name) {
+  engine.ShowErrors = false;
+  QWidget* widget = qobject_cast<QWidget*>(engine.GetControl(name));
+  engine.ShowErrors = true;
+  return widget;
+}
+
+// The answer from the message window, or nothing when it has no answer buttons.
+std::optional<bool> AskInMessageWindow(const QString& text) {
+  if (!ResourceExists(kMessageDescription)) return std::nullopt;
+  QPointer<TfrmFORM> form = new TfrmFORM(nullptr);
+  std::optional<bool> answer;
+  {
+    TSkStract engine(form, kMessageDescription);
+    engine.Build();
+    QWidget* yes = OptionalWidget(engine, kYesButton);
+    QWidget* no = OptionalWidget(engine, kNoButton);
+    if (yes && no) {
+      engine.Activate();
+      PutMessage(engine, text);
+      for (const QPointer<QObject>& object : engine.List(TSkKind::AllObjects))
+        if (qobject_cast<QPushButton*>(object) || qobject_cast<QToolButton*>(object))
+          static_cast<QWidget*>(object.data())->setVisible(false);
+      yes->setVisible(true);
+      no->setVisible(true);
+      answer = form->ShowModal() == kYesResult;
+    }
+    engine.Discard();
+  }
+  delete form.data();
+  return answer;
+}
+
 }  // namespace
 
 void ShowSkinnedMessage(const QString& text, const TFont* font) {
-  const QString shown =
-      QString(text).replace(QStringLiteral("#13#10"), QStringLiteral("\r\n"), Qt::CaseInsensitive);
+  const QString shown = WithLineBreaks(text);
   if (!ResourceExists(kMessageDescription)) {
     platform::dialogs().message(shown, font ? &font->Font : nullptr);
     return;
   }
-  ShowDescribedModal(nullptr, kMessageDescription, [&shown](TSkStract& engine) {
-    TSkLabel* label = engine.GetLabel(kMessageLabel);
-    if (!label) return;
-    label->setText(shown);
-    label->SetFullCaption(shown);
-  });
+  ShowDescribedModal(nullptr, kMessageDescription,
+                     [&shown](TSkStract& engine) { PutMessage(engine, shown); });
+}
+
+bool ShowSkinnedQuestion(const QString& text) {
+  const QString shown = WithLineBreaks(text);
+  return platform::dialogs().question(shown, [&shown] { return AskInMessageWindow(shown); });
 }
 
 bool ShowListHint(THintInfo& info) {

@@ -12,6 +12,11 @@ class QWidget;
 // Shows `text` modally: in the window of struct_message.txt when the resources hold
 // it, else in a plain message box with `font`. "#13#10" (any case) breaks the line.
 void ShowSkinnedMessage(const QString& text, const TFont* font = nullptr);
+// Asks `text` through the dialog seam, true for yes: in the window of
+// struct_message.txt when it has the buttons but_yes and but_no (shown in place of
+// its other buttons; the window's result 6 is yes, anything else no), else in a
+// plain question box. "#13#10" breaks the line.
+bool ShowSkinnedQuestion(const QString& text);
 
 // What the platform prepared for the hint of the control under the mouse.
 struct THintInfo {

@@ -30,6 +30,7 @@
 
 class QObject;
 class QWidget;
+struct RCommand;
 class TSkForm;
 class TSkSkin;
 class TSkTheme;
@@ -58,6 +59,9 @@ public:
   using TUnknownType = std::function<void(QWidget* parent, const QString& name, const QString& type,
                                           const QStringList& values)>;
   using TKindList = QList<QPointer<QObject>>;
+  // Asked before each built-in command with its first parameter; false stops the walk
+  // there, so neither that command nor any after it is performed.
+  using TCommandGuard = std::function<bool(const RCommand& command, const QString& p1)>;
 
   // Does not read the description yet.
   TSkStract(TSkForm* form, const QString& description);
@@ -74,6 +78,7 @@ public:
   std::unique_ptr<TSkTheme> Theme;
   THostAction OnHostAction;
   void* HostData = nullptr;
+  TCommandGuard OnBuiltInCommand;
   TUnknownType OnUnknownType;
   std::unique_ptr<TPakIniFile> Ini;
   QPointer<TSkForm> Form;

@@ -65,6 +65,16 @@ void QtDialogs::failure(const QString& text) {
   showBox(QMessageBox::Critical, text, QMessageBox::Ok, QString(), nullptr);
 }
 
+bool QtDialogs::question(const QString& text, const QuestionForm& form) {
+  if (form)
+    if (const std::optional<bool> answer = form()) return *answer;
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  return box.exec() == QMessageBox::Yes;
+}
+
 QString QtDialogs::openFile(const QString& filter) {
   return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
 }
@@ -139,6 +149,8 @@ QString RecordingDialogs::kindName(Kind kind) {
       return QStringLiteral("error");
     case Kind::Failure:
       return QStringLiteral("failure");
+    case Kind::Question:
+      return QStringLiteral("question");
     case Kind::OpenFile:
       return QStringLiteral("open_file");
     case Kind::SaveFile:
@@ -162,6 +174,14 @@ void RecordingDialogs::error(const QString& text) {
 }
 void RecordingDialogs::failure(const QString& text) {
   shown.push_back({Kind::Failure, text});
+}
+
+bool RecordingDialogs::question(const QString& text, const QuestionForm&) {
+  shown.push_back({Kind::Question, text});
+  if (questionAnswers.empty()) return true;
+  const bool answer = questionAnswers.front();
+  questionAnswers.pop_front();
+  return answer;
 }
 
 QString RecordingDialogs::openFile(const QString& filter) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,11 @@ public:
   // The report of an operation that failed (a page not found, a file not written):
   // error icon, one OK button.
   virtual void failure(const QString& text) = 0;
+  // A question with the answers yes and no; true for yes. `form`, when given, shows
+  // the question in a window of the program's own and gives the answer, or nothing
+  // when it cannot; the plain question box is shown then.
+  using QuestionForm = std::function<std::optional<bool>()>;
+  virtual bool question(const QString& text, const QuestionForm& form = {}) = 0;
   // The open-file dialog; `filter` is a wildcard such as "*.txt". Empty when cancelled.
   virtual QString openFile(const QString& filter) = 0;
   // The save-file dialog. Empty when cancelled.
@@ -57,6 +63,7 @@ public:
   void warning(const QString& text) override;
   void error(const QString& text) override;
   void failure(const QString& text) override;
+  bool question(const QString& text, const QuestionForm& form) override;
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& suggestedName) override;
   std::optional<PrintChoice> print(QPrinter* printer, int minPage, int maxPage, int fromPage,
@@ -64,15 +71,18 @@ public:
   std::optional<int> choosePage(int current, int maximum, const QFont* font) override;
 };
 
-// Records everything shown and answers from scripted queues (empty queue: cancel).
+// Records everything shown and answers from scripted queues (empty queue: cancel;
+// for questions: yes, so that whatever asks goes on as it would without asking).
+// A question's own window is never shown.
 class RecordingDialogs : public Dialogs {
 public:
-  enum class Kind { Message, Warning, Error, Failure, OpenFile, SaveFile, Print, ChoosePage };
+  enum class Kind { Message, Warning, Error, Failure, Question, OpenFile, SaveFile, Print, ChoosePage };
   struct Shown {
     Kind kind;
     QString text;
   };
   std::vector<Shown> shown;
+  std::deque<bool> questionAnswers;
   std::deque<QString> openFileAnswers;
   std::deque<QString> saveFileAnswers;
   std::deque<std::optional<PrintChoice>> printAnswers;
@@ -88,6 +98,7 @@ public:
   void warning(const QString& text) override;
   void error(const QString& text) override;
   void failure(const QString& text) override;
+  bool question(const QString& text, const QuestionForm& form) override;
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& suggestedName) override;
   std::optional<PrintChoice> print(QPrinter* printer, int minPage, int maxPage, int fromPage,

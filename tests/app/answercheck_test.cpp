@@ -1,8 +1,10 @@
 // Comparing answers, grading, and marking a report page.
 #include "app/AnswerCheck.h"
+#include <gtest/gtest.h>
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
-#include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -35,6 +37,13 @@ TEST(AnswerMatches, FollowsTheComparisonRules) {
       {"x#y", "y#x#z", "", true},
       {"x#y", "x#z", "", false},
       {"$2x#y", "Y#X", "", true},
+      {"$2Москва", "Казань", "", false},  // without "#" the whole text is the one part
+      {"$2Москва", "москва", "", true},
+      {"$2Москва", "", "", false},
+      {"север#юг", "север#север", "", false},  // a right part answers once only
+      {"север#юг", "юг#север", "", true},
+      {"x#x#y", "x#y#x", "", true},
+      {"x#x#y", "x#y#y", "", false},
       {"$3abc", "abc", "", false},  // no such mode
       {"$xy", "$xy", "", true},     // "$" without a digit is plain text
   };
@@ -107,6 +116,7 @@ protected:
     options.true_ansv = "T.gif";
     options.false_ansv = "F.gif";
     options.def_ansv = "D.gif";
+    options.miss_ansv = "M.gif";
     options.defTextAnsver = "(нет ответа)";
     Add(Kind::Radio, {{"id", "1"}, {"need", "1"}});
     Add(Kind::Radio, {{"id", "2"}, {"need", "0"}});
@@ -125,7 +135,7 @@ protected:
 
   TCheckResult Check() {
     steps = 0;
-    return CheckAnswers(page, controls, options, fieldIds, fieldAnswers, [this] { ++steps; });
+    return CheckAnswers(page, controls, questions, options, fieldIds, fieldAnswers, [this] { ++steps; });
   }
 
   const QString page =
@@ -141,6 +151,9 @@ protected:
       "need=\"Black\"><option>Black</option><option>White</option></select>.</p>\r\n";
   TOptions options;
   TAnswerControls controls;
+  // The radio buttons are one question; the typed fields and the drop-down one each.
+  TTestQuestions questions{
+      {'A', {"1", "2", "3"}}, {'B', {"4"}}, {'B', {"5"}}, {'C', {"6"}}, {QChar(), {"sel1"}}};
   QStringList fieldIds{"4", "5"};
   QStringList fieldAnswers{"Volga", "Don"};
   int steps = 0;
@@ -156,16 +169,16 @@ TEST_F(CheckTest, MarksEveryKindOfAnswer) {
   const TCheckResult result = Check();
   EXPECT_EQ(
       result.Page.toStdString(),
-      "<tr><td><img src=\"T.gif\"</td><td tdparam1id>Moscow</td></tr>\r\n"
+      "<tr><td><img src=\"M.gif\"</td><td tdparam1id>Moscow</td></tr>\r\n"  // right, not chosen
       "<tr><td><img src=\"F.gif\"</td><td tdparam2id>Kazan</td></tr>\r\n"
       "<tr><td><img src=\"D.gif\"</td><td tdparam3id>Omsk</td></tr>\r\n"
       "<p>River <img src=\"T.gif\"> <b> VOLGA </b><rans> </rans></p>\r\n"
       "<p>Don <img src=\"F.gif\"> <b>(нет ответа)</b><rans> <img src=\"T.gif\"> <b>Don</b></rans></p>\r\n"
       "<p>Lena <img src=\"F.gif\"> <b>Oka&lt;b&gt;</b><br><img src=\"T.gif\"> <b>Lena / Ob</b></p>\r\n"
       "<p>Sea <img src=\"F.gif\"> <b>White</b><br><img src=\"T.gif\"> <b>Black</b>.</p>\r\n");
-  EXPECT_EQ(result.Correct, 1);
-  EXPECT_EQ(result.RightA, 0);
-  EXPECT_EQ(result.RightB, 1);
+  EXPECT_EQ(result.Score.Correct(), 1);
+  EXPECT_EQ(result.Score.RightA, 0);
+  EXPECT_EQ(result.Score.RightB, 1);
   EXPECT_EQ(steps, 8);
   // The empty field shows the default text; the wrong field's right answer is dropped.
   EXPECT_EQ(At(4).text(), "(нет ответа)");
@@ -178,8 +191,8 @@ TEST_F(CheckTest, ARightDropDownCountsLikeATypedAnswer) {
   At(6).setText("black");
   const TCheckResult result = Check();
   EXPECT_TRUE(result.Page.contains("<p>Sea <img src=\"T.gif\"> <b>black</b>.</p>"));
-  EXPECT_EQ(result.Correct, 2);
-  EXPECT_EQ(result.RightA, 2);
+  EXPECT_EQ(result.Score.Correct(), 2);
+  EXPECT_EQ(result.Score.RightA, 2);
 }
 
 TEST_F(CheckTest, RightAnswersFilledInAreAllFoundRight) {
@@ -190,9 +203,10 @@ TEST_F(CheckTest, RightAnswersFilledInAreAllFoundRight) {
   EXPECT_EQ(At(5).text(), "");  // no right answer of its own in the question file
   EXPECT_EQ(At(6).text(), "Black");
   const TCheckResult result = Check();
-  EXPECT_EQ(result.Correct, 4);
-  EXPECT_EQ(result.RightA, 2);
-  EXPECT_EQ(result.RightB, 2);
+  // The field "6" has no right answer filled in, so its question stays wrong.
+  EXPECT_EQ(result.Score.Correct(), 4);
+  EXPECT_EQ(result.Score.RightA, 2);
+  EXPECT_EQ(result.Score.RightB, 2);
 }
 
 TEST_F(CheckTest, AControlMissingFromTheReportIsCountedWithoutAMark) {
@@ -201,9 +215,78 @@ TEST_F(CheckTest, AControlMissingFromTheReportIsCountedWithoutAMark) {
   Add(Kind::Edit, {{"id", "98"}, {"need", "x"}});
   At(0).setChecked(true);
   At(1).setText("x");
+  questions = {{'A', {"99"}}, {'A', {"98"}}};
   const TCheckResult result = Check();
   EXPECT_EQ(result.Page, page);
-  EXPECT_EQ(result.Correct, 2);
+  EXPECT_EQ(result.Score.Correct(), 2);
+}
+
+// Every count is of questions: the fields of one question make it right together,
+// part A holds every question not of kind B, and the totals are the questions asked.
+TEST_F(CheckTest, AQuestionCountsOnceAndOnlyWhenAllItsFieldsAreRight) {
+  controls.clear();
+  Add(Kind::Combo, {{"id", "d1"}, {"need", "Caspian"}});
+  Add(Kind::Combo, {{"id", "d2"}, {"need", "Valdai"}});
+  Add(Kind::Radio, {{"id", "1"}, {"need", "1"}});
+  Add(Kind::Radio, {{"id", "2"}, {"need", "0"}});
+  Add(Kind::Edit, {{"id", "3"}, {"need", "source"}});
+  Add(Kind::Edit, {{"id", "4"}, {"need", "south"}});
+  Add(Kind::Edit, {{"id", "5"}, {"need", "east"}});
+  Add(Kind::Other, {{"id", "6"}});
+  questions = {{'A', {"d1", "d2"}}, {'C', {"1", "2"}}, {QChar(), {"3", "6"}}, {'B', {"4", "5"}}, {'A', {}}};
+  fieldIds.clear();  // the typed fields' right answers are their own need
+  fieldAnswers.clear();
+  struct Case {
+    const char* what;
+    std::function<void()> answer;
+    int rightA, rightB;
+    const char* grade;
+  };
+  const auto allRight = [&] {
+    At(0).setText("Caspian");
+    At(1).setText("Valdai");
+    At(2).setChecked(true);
+    At(4).setText("source");
+    At(5).setText("south");
+    At(6).setText("east");
+  };
+  const Case cases[] = {
+      {"all right", allRight, 3, 1, "5"},  // part A 3 of 4 (one has no field) is 75 %
+      {"one drop-down wrong", [&] { allRight(), At(1).setText("Ural"); }, 2, 1, "4"},
+      {"a wrong option chosen too", [&] { allRight(), At(3).setChecked(true); }, 2, 1, "4"},
+      {"one typed field of two wrong", [&] { allRight(), At(6).setText("west"); }, 3, 0, "3"},
+      {"nothing answered", [] {}, 0, 0, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& control : controls) control->setText(QString()), control->setChecked(false);
+    c.answer();
+    const TScore score = Check().Score;
+    EXPECT_EQ(score.RightA, c.rightA);
+    EXPECT_EQ(score.TotalA, 4);
+    EXPECT_EQ(score.RightB, c.rightB);
+    EXPECT_EQ(score.TotalB, 1);
+    EXPECT_EQ(score.Correct(), c.rightA + c.rightB);
+    EXPECT_EQ(score.Total(), 5);
+    EXPECT_EQ(score.Grade(), c.grade);
+  }
+}
+
+TEST_F(CheckTest, UnansweredQuestionsAreThoseWithoutAnyAnswer) {
+  TAnswerControl& lake = At(6);
+  lake.setText("-");
+  const TDropDownTexts start = DropDownTexts(controls);
+  EXPECT_EQ(UnansweredQuestions(controls, questions, start), 5);
+  At(1).setChecked(true);  // a wrong option is an answer too
+  At(3).setText("   ");    // blanks are none
+  EXPECT_EQ(UnansweredQuestions(controls, questions, start), 4);
+  At(4).setText("Don");
+  lake.setText("White");
+  EXPECT_EQ(UnansweredQuestions(controls, questions, start), 2);
+  lake.setText("-");  // set back to what the page showed
+  EXPECT_EQ(UnansweredQuestions(controls, questions, start), 3);
+  questions.append({'A', {"7"}});  // a question with nothing to answer is never missing
+  EXPECT_EQ(UnansweredQuestions(controls, questions, start), 3);
 }
 
 TEST(MarkOption, SwallowsTheInputTagUpToItsOwnEnd) {

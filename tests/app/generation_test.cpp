@@ -6,6 +6,7 @@
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
+#include "app/AnswerCheck.h"
 #include "app/TestGeneration.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
@@ -226,17 +227,64 @@ TEST_F(GenerationTest, QuestionsOfOneKindAreNumberedAcrossEntries) {
   Generate(2);
   for (const char* numbered : {"Q1: A1", "Q2: A2", "Q1: B1", "Q3: A3", "Q4: A4", "Q0: N1"})
     EXPECT_TRUE(testPage.contains(numbered)) << numbered;
-  EXPECT_EQ(generator.CountA, 4);
-  EXPECT_EQ(generator.CountB, 1);
-  // A fixed variant counts its own questions, whatever the configured numbers say.
-  EXPECT_EQ(generator.JournalTotal(), 6);
+  // A fixed variant gives its own questions, whatever the configured numbers say.
+  QString kinds;
+  for (const TTestQuestion& question : generator.Questions)
+    kinds += question.Kind.isNull() ? QChar(QLatin1Char('-')) : question.Kind;
+  EXPECT_EQ(kinds, "AABAAR");  // "other.xml": R is no kind of its own, so part A
 }
 
-TEST_F(GenerationTest, ADrawnTestCountsTheConfiguredNumberOfQuestions) {
-  AddEntry("testa.xml", ListData(Group("g", {Question("P", {"x"}), Question("R", {"x"})})), 2);
-  AddEntry("testb.xml", ListData(Group("g", {Question("S", {"x"})})), 3);
+// The test holds the questions the files had to give, not the numbers asked for.
+TEST_F(GenerationTest, ADrawnTestListsTheQuestionsActuallyDrawnWithTheirFields) {
+  AddEntry("testa.xml", ListData(Group("g", {Question("P", {"x", "y"}), Question("R", {"x"})})), 10);
+  AddEntry("testb.xml", ListData(Group("g", {Question("<![CDATA[S <select ID=\"s1\"></select>]]>", {"x"})})),
+           1);
   Generate();
-  EXPECT_EQ(generator.JournalTotal(), 5);
+  ASSERT_EQ(generator.Questions.size(), 3);
+  QStringList ids;
+  for (const TTestQuestion& question : generator.Questions) {
+    QStringList own = question.ControlIds;
+    own.sort();  // the slots take the options in a random order
+    ids << own.join(',');
+  }
+  // Two options; one; a drop-down written into the question and the question's own option.
+  EXPECT_TRUE(ids == QStringList({"1,2", "3", "4,s1"}) || ids == QStringList({"1", "2,3", "4,s1"}))
+      << ids.join(' ').toStdString();
+  EXPECT_TRUE(generator.Questions.at(2).InPartB());
+}
+
+// A block for one page only is dropped from the other, and its marks from its own.
+TEST_F(GenerationTest, EachPageKeepsOnlyItsOwnBlocks) {
+  AddEntry("testa.xml", ListData(Group("g", {Question("River?", {})}), "shown.htm", "shown_r.htm"), 1);
+  Generate();
+  EXPECT_TRUE(testPage.contains("<p>Q1: River? [type here: <input type=\"text\" id=\"1\">]</p>"))
+      << testPage.toStdString();
+  EXPECT_TRUE(reportPage.contains("<p>Q1: River? [checked <grade>]</p>")) << reportPage.toStdString();
+  for (const QString& page : {testPage, reportPage}) EXPECT_FALSE(page.contains("_only>"));
+  // Only the fields the test page shows belong to the question.
+  ASSERT_EQ(generator.Questions.size(), 1);
+  EXPECT_EQ(generator.Questions[0].ControlIds, QStringList{"1"});
+}
+
+TEST(FillResultTags, PutsTheResultIntoEveryTagAndLeavesOtherPagesAlone) {
+  TScore score;
+  score.RightA = 3;
+  score.TotalA = 4;
+  score.RightB = 1;
+  score.TotalB = 2;
+  QString page = "<count_right>/<count_total> <grade> <time_taken>; <grade>";
+  FillResultTags(page, score, "00:01:30");
+  EXPECT_EQ(page, "4/6 4 00:01:30; 4");
+  QString plain = "<p>Ответы</p>";
+  FillResultTags(plain, score, "00:01:30");
+  EXPECT_EQ(plain, "<p>Ответы</p>");
+}
+
+TEST(FormControlIds, FindsTheIdOfEveryFormControlWhateverItsCase) {
+  EXPECT_EQ(FormControlIds("<INPUT type=radio id=\"7\"> <select ID='sea' need=\"x\"><option id=\"no\">"
+                           "</select><textarea id=t1></textarea><input need=\"1\"><p id=\"para\">"
+                           "<input type=\"text\" testid=\"x\" id = \"8\">"),
+            QStringList({"7", "sea", "t1", "8"}));
 }
 
 TEST_F(GenerationTest, AVariantTheFileLacksGivesNothingOfThatFile) {

@@ -193,6 +193,15 @@ TEST_F(MainWindowTest, GotoTwoIsShowTestAndOtherCommandsShowTheirName) {
   EXPECT_EQ(dialogs->texts(Kind::Message), (QStringList{"goto", "no_such_command"}));
 }
 
+// Both of the first two parameters are read, so a file is asked for in either place.
+TEST_F(MainWindowTest, TheHostReadsTheFirstTwoParametersOfItsCommand) {
+  dialogs->openFileAnswers = {"", ""};
+  RHelpAction action;
+  action.Command = "play*open_file(.wav)*open_file(.txt)";
+  main->AppCommand(action);
+  EXPECT_EQ(dialogs->texts(Kind::OpenFile), (QStringList{"*.wav", "*.txt"}));
+}
+
 TEST_F(MainWindowTest, OnlyTheFirstCommandOfTheStringIsPerformed) {
   Command("play*test\\volga.wav//go_diary");
   EXPECT_EQ(modalForms.size(), 1);
@@ -314,6 +323,7 @@ TEST_F(MainWindowTest, ANewTestInTheLastSecondIsNotCheckedByTheOldClock) {
 }
 
 TEST_F(MainWindowTest, ASoundMayBeHeardTwiceInARun) {
+  main->SoundWindow->SoundOutputPresent = [] { return true; };
   // The runner presses play in the sound window, or closes it untouched.
   bool press = false;
   QStringList labels;
@@ -335,6 +345,7 @@ TEST_F(MainWindowTest, ASoundMayBeHeardTwiceInARun) {
 }
 
 TEST_F(MainWindowTest, AMissingSoundIsReportedAndKeepsTheWindowOpen) {
+  main->SoundWindow->SoundOutputPresent = [] { return true; };
   bool closedByPlay = true;
   const TSkScopedModalRunner player([&](TSkForm& form) {
     form.show();
@@ -477,6 +488,51 @@ TEST_F(MainWindowTest, TheProgressWindowIsShownWhileGeneratingAndChecking) {
   Command("test_examen");
   EXPECT_FALSE(main->ProgressWindow->isVisible());
   EXPECT_EQ(shownMeanwhile, (QList<bool>{true, true}));
+}
+
+// Closing the window, by its frame or by "form_close" that ends the program, asks
+// too while a test runs.
+TEST_F(MainWindowTest, ClosingDuringATestAsksFirst) {
+  const std::function<void()> closings[] = {[&] { main->close(); }, [&] { Command("form_close"); }};
+  for (const auto& closing : closings) {
+    main = std::make_unique<TfrmMain>(QStringLiteral("/opt/launcher"));
+    main->show();
+    Command("go_examen");
+    dialogs->shown.clear();
+    dialogs->questionAnswers = {false};
+    closing();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->InTest);
+    EXPECT_TRUE(main->Timer.isActive());
+    EXPECT_TRUE(shell->calls.empty());
+    closing();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(dialogs->texts(Kind::Question).size(), 2);
+    EXPECT_FALSE(QFile::exists(JournalFile(main->Options.dir_journal)));
+  }
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].what, "quit");
+}
+
+// The page has the keyboard from the start: PgDn and the arrows scroll it at once.
+TEST_F(MainWindowTest, ThePageHasTheKeyboardAtStartUp) {
+  QApplication::setActiveWindow(main.get());
+  ASSERT_EQ(QApplication::focusWidget(), &Viewer());
+  ASSERT_GT(Viewer().verticalRange().maximum, 0) << "the instruction page fits without scrolling";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+  const int paged = Viewer().verticalPosition();
+  EXPECT_GT(paged, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_LT(Viewer().verticalPosition(), paged);
+}
+
+// The window list names the program once (the platform adds the program's name to a
+// window's own caption), and no window is captioned in English.
+TEST_F(MainWindowTest, WindowsAreCaptionedInRussianAndNameTheProgramOnce) {
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Тамирон");
+  EXPECT_FALSE(main->windowTitle().contains("Тамирон")) << main->windowTitle().toStdString();
+  EXPECT_FALSE(main->windowTitle().isEmpty());
+  EXPECT_EQ(main->ProgressWindow->windowTitle(), "Обработка теста");
 }
 
 TEST_F(MainWindowTest, TheWindowMovesUpOnlyAtItsFirstActivation) {

@@ -1,10 +1,10 @@
 // Reading options.txt into the option values and the test entries.
 #include "app/Options.h"
+#include <gtest/gtest.h>
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -62,6 +62,14 @@ TEST_F(OptionsTest, TextOptionsKeepTheirValuesAndMarksGoBehindTheProgramFolder) 
   EXPECT_EQ(options.before_test, "content\\instruction.htm");
   EXPECT_EQ(options.cReadLink, "a=b%s");
   EXPECT_TRUE(dialogs->allMessages().isEmpty());
+}
+
+TEST_F(OptionsTest, TheMarkOfARightOptionNotChosenIsTheRightMarkUnlessNamed) {
+  Read("true_ansv=img\\true.gif\n");
+  EXPECT_EQ(options.miss_ansv, platform::programFolder() + "img\\true.gif");
+  options = TOptions();
+  Read("true_ansv=img\\true.gif\nmiss_ansv=img\\miss.gif\n");
+  EXPECT_EQ(options.miss_ansv, platform::programFolder() + "img\\miss.gif");
 }
 
 TEST_F(OptionsTest, OnlyALeadingBracketLeavesTheAnswerTemplate) {

@@ -1,11 +1,11 @@
 // The sound window on the demo's description: the listens it tells, what its play
 // button spends and opens, and how a sound the player cannot play is reported.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QCoreApplication>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "app/uSound.h"
@@ -24,6 +24,7 @@ protected:
   void SetUp() override {
     platform::setProgramFolder(demo);
     window = std::make_unique<TfrmSound>(nullptr);
+    window->SoundOutputPresent = [this] { return soundOutput; };
   }
   void TearDown() override {
     window.reset();
@@ -42,6 +43,7 @@ protected:
   const QString demo = testing_support::dataPath(QStringLiteral("../../content/demo"));
   const QString volga = demo + QStringLiteral("/test/volga.wav");
   platform::ScopedRecordingDialogs dialogs;
+  bool soundOutput = true;  // whether the machine has speakers or headphones
   std::unique_ptr<TfrmSound> window;
 };
 
@@ -84,6 +86,25 @@ TEST_F(SoundWindowTest, PlaySpendsAListenStartsTheSoundAndClosesTheWindowWhileIt
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(window->Player.playbackState(), QMediaPlayer::PlayingState);
   EXPECT_TRUE(dialogs->shown.empty()) << dialogs->allMessages().join("; ").toStdString();
+  window->Player.stop();
+}
+
+// Without a sound output nothing could be heard: the pupil is told, and keeps the listen.
+TEST_F(SoundWindowTest, WithoutASoundOutputPlayTellsThePupilAndSpendsNothing) {
+  soundOutput = false;
+  Open(volga, 2);
+  PlayButton().click();
+  EXPECT_EQ(window->ListensLeft, 2);
+  EXPECT_EQ(Label().FullCaption, QStringLiteral("Можно прослушать ещё 2 раза"));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->Player.source().isEmpty());
+  ASSERT_EQ(dialogs->texts(Kind::Warning).size(), 1);
+  EXPECT_TRUE(dialogs->texts(Kind::Warning)[0].contains("не найдено устройство для воспроизведения"));
+
+  soundOutput = true;  // speakers plugged in: the same window plays
+  PlayButton().click();
+  EXPECT_EQ(window->ListensLeft, 1);
+  EXPECT_FALSE(window->isVisible());
   window->Player.stop();
 }
 

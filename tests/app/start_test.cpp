@@ -1,15 +1,20 @@
 // Starting the program: its command line, and runs of the built program on the
 // packed demo as a pupil and an author start it.
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QTranslator>
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
 #include "app/uStart.h"
+#include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/TextCodec.h"
 
@@ -103,6 +108,37 @@ TEST(Program, AFolderWithoutATextbookGetsOneMessage) {
   EXPECT_EQ(run.errors.count("tamiron: "), 1) << run.errors.toStdString();
   EXPECT_TRUE(run.errors.contains(QString::fromUtf8("нет учебника"))) << run.errors.toStdString();
   EXPECT_FALSE(QFile::exists(out.filePath("main.png")));
+}
+
+// The box says what is wrong and offers only to acknowledge it: no lone «Да».
+TEST(Program, TheBoxOfAFolderWithoutATextbookIsAnOkBox) {
+  const QString before = QDir::currentPath();
+  QTemporaryDir empty;
+  platform::ScopedRecordingDialogs dialogs;
+  EXPECT_EQ(RunTextbook(TStartOptions{empty.path(), {}, {}}), 1);
+  EXPECT_TRUE(dialogs->texts(platform::RecordingDialogs::Kind::Error).isEmpty());
+  ASSERT_EQ(dialogs->texts(platform::RecordingDialogs::Kind::Failure).size(), 1);
+  EXPECT_TRUE(dialogs->texts(platform::RecordingDialogs::Kind::Failure)[0].contains("нет учебника"));
+  for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  QDir::setCurrent(before);
+  platform::setProgramFolder(QString());
+}
+
+// Qt's own dialogs (print, save, overwrite) speak Russian like the rest of the shell.
+TEST(Program, QtsOwnDialogsAreInRussian) {
+  QTranslator* translator = InstallQtTranslations();
+  ASSERT_NE(translator, nullptr) << "Qt's translations (qt6-translations-l10n) are not installed";
+  EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Печать");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Сохранить как");
+  EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                  .startsWith("%1 уже существует"));
+  QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Отмена");
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
 }
 
 // The packed demo, its test taken right through a script, and the row in the journal.

@@ -2,6 +2,7 @@
 // the reading window, the progress window and the message box. Each is shown, grabbed
 // and saved as a PNG beside the test program, so that it can be looked at. Under Xvfb:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" build/bin/windows_look_test
+#include <QAbstractButton>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -160,6 +161,67 @@ TEST_F(WindowsLookTest, TheSkinnedMessageBoxShowsItsTextAndTheOkButton) {
   EXPECT_EQ(shown, QStringLiteral("Количество прослушиваний закончилось"));
   EXPECT_GT(labelDark, 60);
   EXPECT_TRUE(dialogs->shown.empty());
+}
+
+// Shows a question's own window, as the program's dialogs do, and keeps its answer.
+class QuestionFormDialogs : public platform::RecordingDialogs {
+public:
+  std::optional<bool> formAnswer;
+  bool question(const QString& text, const QuestionForm& form) override {
+    formAnswer = form();
+    return RecordingDialogs::question(text, form);
+  }
+};
+
+TEST_F(WindowsLookTest, TheQuestionIsTheMessageWindowWithYesAndNo) {
+  platform::ScopedSeam<platform::Dialogs, QuestionFormDialogs, &platform::installDialogs> asked;
+  struct Case {
+    const char* press;  // the button pressed, or null to close the window
+    bool answer;
+  };
+  for (const Case& c : {Case{"but_yes", true}, Case{"but_no", false}, Case{nullptr, false}}) {
+    SCOPED_TRACE(c.press ? c.press : "closed");
+    QImage picture;
+    QStringList visibleButtons;
+    QString shown;
+    TSkScopedModalRunner answer([&](TSkForm& form) {
+      picture = pictureOf(form);
+      for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->objectName().startsWith("but_"))
+          visibleButtons << button->objectName();
+      shown = form.findChild<TSkLabel*>(QStringLiteral("label_messge"))->FullCaption;
+      if (c.press)
+        form.findChild<QAbstractButton*>(QLatin1String(c.press))->click();
+      else
+        form.close();
+    });
+    ShowSkinnedQuestion(QStringLiteral("Прервать тест?#13#10Ответы не будут проверены."));
+    visibleButtons.sort();
+    EXPECT_EQ(visibleButtons, (QStringList{"but_no", "but_yes"}));
+    EXPECT_EQ(shown, QStringLiteral("Прервать тест?\r\nОтветы не будут проверены."));
+    EXPECT_EQ(asked->formAnswer, c.answer);
+    if (c.press && c.answer) save(picture, QStringLiteral("question.png"));
+  }
+  EXPECT_EQ(asked->texts(platform::RecordingDialogs::Kind::Question).size(), 3);
+}
+
+TEST_F(WindowsLookTest, AMessageWindowWithoutAnswerButtonsLeavesTheQuestionToThePlainBox) {
+  QTemporaryDir book;
+  testing_support::writeFile(book, "struct_message.txt",
+                             testing_support::cp1251Lines("[m]\ntype=form\n[label_messge]\ntype=label\n"
+                                                          "[but_ok]\ntype=button\naction=form_close*1\n"));
+  platform::setProgramFolder(book.path());
+  QDir::setCurrent(book.path());  // names are looked for from the current folder first
+  platform::ScopedSeam<platform::Dialogs, QuestionFormDialogs, &platform::installDialogs> asked;
+  int shown = 0;
+  TSkScopedModalRunner never([&shown](TSkForm& form) {
+    ++shown;
+    form.close();
+  });
+  EXPECT_TRUE(ShowSkinnedQuestion(QStringLiteral("Сдать тест?")));  // the plain box's answer
+  EXPECT_EQ(asked->formAnswer, std::nullopt);
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(asked->allMessages().isEmpty()) << asked->allMessages().join("; ").toStdString();
 }
 
 }  // namespace
