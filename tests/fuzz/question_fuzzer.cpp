@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FillRightAnswers(controls, generator.FieldIds, generator.FieldAnswers);
   else
     GiveAnswers(controls, file.left(64));
-  const TCheckResult result = CheckAnswers(generator.ReportPage.Text(), controls, options, generator.FieldIds,
-                                           generator.FieldAnswers, [] {});
-  (void)TestGrade(result.RightA, generator.CountA, result.RightB, generator.CountB);
+  const TCheckResult result = CheckAnswers(generator.ReportPage.Text(), controls, generator.Questions, options,
+                                           generator.FieldIds, generator.FieldAnswers, [] {});
+  (void)result.Score.Grade();
   viewer.loadText(result.Page, AppDir() + options.dir_test);
   harness.Forget();
   return 0;
