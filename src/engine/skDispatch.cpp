@@ -26,7 +26,7 @@ void TSkStract::DoAction(const RHelpAction& action) {
     if (command.Name == QLatin1String("nil") || !OnHostAction) continue;
     RHelpAction handed = action;
     handed.Command = parsed.GetText(i);
-    if (!command.Rest.isEmpty()) handed.Command += QStringLiteral("//") + command.Rest;
+    if (!command.Rest.isEmpty()) handed.Command.append(u"//").append(command.Rest);
     // The host owns this command and every one after it.
     OnHostAction(HostData, handed);
     return;
