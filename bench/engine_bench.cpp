@@ -78,6 +78,8 @@ void buildDescription(benchmark::State& state, const QString& text, int items) {
     TSkForm form;
     TSkStract engine(&form, QStringLiteral("struct_bench.txt"));
     engine.Build();
+    // What the build posted is delivered, as the program's event loop does next.
+    QApplication::processEvents();
     benchmark::DoNotOptimize(engine.List(TSkKind::AllObjects).size());
     engine.Discard();
   }
@@ -116,7 +118,7 @@ void objectCounts(benchmark::internal::Benchmark* b) {
   for (int count = 500; count <= 16000; count *= 2) b->Arg(count);
 }
 void nestingLevels(benchmark::internal::Benchmark* b) {
-  for (int levels = 16; levels <= 1024; levels *= 2) b->Arg(levels);
+  for (int levels = 16; levels <= 4096; levels *= 2) b->Arg(levels);
 }
 
 BENCHMARK(BM_ParseCommandString)->Apply(stringLengths)->Unit(benchmark::kMillisecond);

@@ -200,6 +200,7 @@ void AlignLayout::addItem(QLayoutItem* item) {
   children_.push_back(std::make_unique<Child>(item));
   QWidget* widget = item->widget();
   if (!widget) return;
+  byWidget_.insert(widget, children_.back().get());
   widget->installEventFilter(this);
   takeBounds(*children_.back());
 }
@@ -211,10 +212,15 @@ QLayoutItem* AlignLayout::itemAt(int index) const {
 
 QLayoutItem* AlignLayout::takeAt(int index) {
   if (index < 0 || index >= count()) return nullptr;
+  const bool aligned = isAligned(children_[index]->align);
   QLayoutItem* item = children_[index]->item.release();
   children_.erase(children_.begin() + index);
-  if (QWidget* widget = item->widget()) widget->removeEventFilter(this);
-  relayout();
+  if (QWidget* widget = item->widget()) {
+    byWidget_.remove(widget);
+    widget->removeEventFilter(this);
+  }
+  // Only aligned children make room for each other.
+  if (aligned) relayout();
   return item;
 }
 
@@ -254,9 +260,7 @@ bool AlignLayout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 AlignLayout::Child* AlignLayout::find(const QWidget* widget) const {
-  for (const auto& child : children_)
-    if (child->widget() == widget) return child.get();
-  return nullptr;
+  return byWidget_.value(widget, nullptr);
 }
 
 AlignLayout::Child& AlignLayout::findOrAdd(QWidget* widget) {

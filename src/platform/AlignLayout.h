@@ -10,6 +10,7 @@
 //   (the same vertically); Custom children keep their own bounds;
 // - every child's minimum and maximum size hold.
 // The layout never asks anything of the container: no size hints, no minimum size.
+#include <QHash>
 #include <QLayout>
 #include <QRect>
 #include <memory>
@@ -89,6 +90,7 @@ private:
   void childMoved(Child& child);
 
   std::vector<std::unique_ptr<Child>> children_;
+  QHash<const QWidget*, Child*> byWidget_;
   bool layingOut_ = false;  // bounds changes of children are our own while set
 };
 
