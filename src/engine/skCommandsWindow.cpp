@@ -3,6 +3,7 @@
 #include "controls/skForm.h"
 #include "controls/skFrame.h"
 #include "engine/skModalForm.h"
+#include "engine/skNesting.h"
 #include "engine/skStract.h"
 #include "platform/Shell.h"
 #include "platform/html/HtmlNames.h"
@@ -35,6 +36,9 @@ void formMaxi(const TSkCommandCall& c) {
 
 void formShow(const TSkCommandCall& c) {
   if (c.P1.isEmpty()) return;
+  if (TSkOpenDescription::IsOpen(c.P1))
+    return c.Engine.Refuse(QStringLiteral("form_show. Окно ") + c.P1 +
+                           QStringLiteral(" уже открыто, ещё раз оно не открывается"));
   ShowDescribedModal(c.Engine.Form, c.P1);
 }
 

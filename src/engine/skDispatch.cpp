@@ -1,5 +1,6 @@
 // The dispatcher: command strings performed in order, built-in commands by the
 // registry, the first unknown one handed with all that follows to the host.
+#include "engine/skNesting.h"
 #include "engine/skStract.h"
 #include "resources/skCommand.h"
 
@@ -12,6 +13,11 @@ QString FillTemplate(const QString& templ, const QString& value, bool append) {
 }
 
 void TSkStract::DoAction(const RHelpAction& action) {
+  const TSkPerformanceLevel level;
+  if (level.TooDeep())
+    return Refuse(QStringLiteral("DoAction. Команды вложены глубже %1 уровней, не выполнено: ")
+                      .arg(TSkPerformanceLevel::MaxDepth) +
+                  CommandExcerpt(action.Command));
   const TSkCommand parsed(action.Command);
   const TSkRegistry& registry = TSkRegistry::Instance();
   for (int i = 0; i < parsed.Count(); ++i) {
@@ -41,6 +47,10 @@ void TSkStract::DoCommand(const QString& text) {
 
 void TSkStract::ControlEvent(QObject* sender) {
   if (!sender) return;
+  if (TSkHandledControl::IsHandled(sender))
+    return Refuse(QStringLiteral("ControlEvent. Команда объекта ") + sender->objectName() +
+                  QStringLiteral(" вызывает сама себя и не выполнена"));
+  const TSkHandledControl handling(sender);
   RHelpAction action;
   action.Sender = sender;
   if (const TSkEventRule* rule = TSkRegistry::Instance().EventRuleOf(*sender))

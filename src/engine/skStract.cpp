@@ -9,6 +9,7 @@
 #include "controls/skSkin.h"
 #include "controls/skSplash.h"
 #include "engine/skMessages.h"
+#include "engine/skNesting.h"
 #include "platform/AlignLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskFiles.h"
@@ -77,6 +78,8 @@ void TSkStract::bindForm() {
 }
 
 void TSkStract::Build() {
+  // A start action that shows this description again is refused while it builds.
+  const TSkOpenDescription building(Form->DescriptionFile);
   // The hint font's character set needs no setting: all text is Unicode.
   Ini = std::make_unique<TPakIniFile>(Form->DescriptionFile);
   RegisterProgramCursors();
@@ -473,6 +476,10 @@ void TSkStract::KeyError(const QString& message) {
   if (keyErrors_.contains(message)) return;
   keyErrors_.insert(message);
   Error(message);
+}
+
+void TSkStract::Refuse(const QString& message) {
+  if (TSkPerformanceLevel::FirstRefusal()) Error(message);
 }
 
 void TSkStract::Message(const QString& message) {

@@ -132,6 +132,9 @@ public:
   // common and of the type are applied twice.
   void KeyError(const QString& message);
   void Message(const QString& message);
+  // The error box of a command refused because it would call itself or nest too deep;
+  // shown once however often the same loop is refused.
+  void Refuse(const QString& message);
 
   // The form's handlers.
   void SizeHandler(int width, int height);

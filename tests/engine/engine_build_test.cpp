@@ -1,7 +1,6 @@
 // Building a description: the passes, where each object lands, what is reported.
 #include <gtest/gtest.h>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/skFrame.h"
@@ -81,16 +80,7 @@ TEST_F(BuildTest, AMasterThatIsNoContainerLeavesTheObjectUnplacedAndReported) {
                                    QString::fromUtf8("Build. Объект child не размещён: нет контейнера ok")}));
 }
 
-// Descriptions too large for a fixture file, written where the engine reads them.
-class GeneratedBuildTest : public EngineTest {
-protected:
-  TSkStract& buildText(const QString& text) {
-    testing_support::writeFile(dir_, "struct_gen.txt", text.toLatin1());
-    platform::setProgramFolder(dir_.path());
-    return build("struct_gen.txt");
-  }
-  QTemporaryDir dir_;
-};
+class GeneratedBuildTest : public EngineTest {};
 
 TEST_F(GeneratedBuildTest, ContainersNestOnlySoDeepAndWhatLiesDeeperIsReportedOnce) {
   // p0 holds p1 holds p2 ..., the deepest listed first, with a button in the deepest.

@@ -1,10 +1,11 @@
 // The dispatcher: built-in commands in order, the hand-over to the host, template
 // filling, control and key events, and the window commands.
-#include <QStackedWidget>
 #include <gtest/gtest.h>
+#include <QStackedWidget>
 
 #include "controls/skFrame.h"
 #include "engine/EngineTestTypes.h"
+#include "engine/skNesting.h"
 #include "resources/uPack.h"
 
 using namespace engine_test;
@@ -255,6 +256,81 @@ TEST_F(FormShowTest, TheShownWindowsEngineHasNoHost) {
   });
   engine->DoCommand("form_show*show_dialog.txt");
   EXPECT_TRUE(handed.empty());
+}
+
+class SelfCallTest : public EngineTest {
+protected:
+  QStringList refusals() const {
+    QStringList texts;
+    for (const QString& e : errors()) texts << e.section("\r\n", 1);
+    return texts;
+  }
+};
+
+TEST_F(SelfCallTest, AButtonThatClicksItselfIsRefusedOnceAndTheRestGoesOn) {
+  build("clicks_itself.txt");
+  engine->DoCommand("click_but*self");
+  EXPECT_EQ(probeLog(), QStringList({"self", "self_after"}));
+  EXPECT_EQ(refusals(),
+            QStringList({QString::fromUtf8("ControlEvent. Команда объекта self вызывает сама себя "
+                                           "и не выполнена")}));
+}
+
+TEST_F(SelfCallTest, TwoButtonsThatClickEachOtherStopWhereTheFirstComesBack) {
+  build("clicks_itself.txt");
+  engine->DoCommand("click_but*ping");
+  EXPECT_EQ(probeLog(), QStringList({"ping", "pong"}));
+  EXPECT_EQ(refusals(),
+            QStringList({QString::fromUtf8("ControlEvent. Команда объекта ping вызывает сама себя "
+                                           "и не выполнена")}));
+  // Refused once, the button works again afterwards.
+  engine->DoCommand("click_but*self");
+  EXPECT_EQ(refusals().size(), 2);
+}
+
+TEST_F(SelfCallTest, AWindowThatShowsItselfAtItsStartIsRefused) {
+  int shown = 0;
+  TSkScopedModalRunner runner([&shown](TSkForm& f) {
+    ++shown;
+    f.close();
+  });
+  build("shows_itself.txt");
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(probeLog(), QStringList({"after"}));
+  EXPECT_EQ(refusals(),
+            QStringList({QString::fromUtf8("form_show. Окно SHOWS_ITSELF.txt уже открыто, ещё раз "
+                                           "оно не открывается")}));
+}
+
+TEST_F(SelfCallTest, TwoWindowsThatShowEachOtherOpenOnce) {
+  QStringList shown;
+  TSkScopedModalRunner runner([&shown](TSkForm& f) {
+    shown << f.DescriptionFile;
+    f.close();
+  });
+  build("show_a.txt");
+  EXPECT_EQ(shown, QStringList({"show_b.txt"}));
+  EXPECT_EQ(probeLog(), QStringList({"b", "b_after", "a"}));
+  EXPECT_EQ(refusals(),
+            QStringList({QString::fromUtf8("form_show. Окно show_a.txt уже открыто, ещё раз оно не "
+                                           "открывается")}));
+}
+
+TEST_F(SelfCallTest, CommandsNestOnlySoDeep) {
+  // b0 clicks b1, which clicks b2, ...: each is another button, so only the depth stops it.
+  QString text = "[main]\ntype=form\n";
+  for (int i = 0; i < 40; ++i)
+    text += QString("[b%1]\ntype=button\naction=probe*%1//click_but*b%2\n").arg(i).arg(i + 1);
+  buildText(text);
+  engine->DoCommand("click_but*b0");
+  // The string given is the first level, the action of b0 the second.
+  const int performed = TSkPerformanceLevel::MaxDepth - 1;
+  ASSERT_EQ(probeLog().size(), performed);
+  EXPECT_EQ(probeLog().last(), QString::number(performed - 1));
+  EXPECT_EQ(refusals(), QStringList({QString::fromUtf8("DoAction. Команды вложены глубже 32 уровней, не "
+                                                       "выполнено: probe*%1//click_but*b%2")
+                                         .arg(performed)
+                                         .arg(performed + 1)}));
 }
 
 }  // namespace
