@@ -126,6 +126,16 @@ void setSizeConstraints(QWidget& widget, const SizeConstraints& constraints) {
     layout->relayout();
 }
 
+QRect clientAreaOf(const QWidget& container) {
+  const auto* layout = qobject_cast<const AlignLayout*>(container.layout());
+  return layout ? layout->clientRect() : container.contentsRect();
+}
+
+QSize shownSizeOf(const QWidget& container) {
+  const auto* layout = qobject_cast<const AlignLayout*>(container.layout());
+  return layout && layout->hasClientArea() ? layout->clientRect().size() : container.size();
+}
+
 AlignLayout::AlignLayout(QWidget* container) : QLayout(container) {
   setContentsMargins(0, 0, 0, 0);
   setSizeConstraint(QLayout::SetNoConstraint);
@@ -239,7 +249,7 @@ QSize AlignLayout::minimumSize() const {
 
 void AlignLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
-  layOut(contentsRect());
+  layOut(clientRect());
 }
 
 bool AlignLayout::eventFilter(QObject* watched, QEvent* event) {
@@ -269,8 +279,14 @@ AlignLayout::Child& AlignLayout::findOrAdd(QWidget* widget) {
   return *children_.back();
 }
 
+void AlignLayout::setClientArea(std::function<QRect()> area) {
+  clientArea_ = std::move(area);
+  relayout();
+}
+
 QRect AlignLayout::clientRect() const {
-  return parentWidget()->contentsRect().marginsRemoved(contentsMargins());
+  const QRect area = clientArea_ ? clientArea_() : parentWidget()->contentsRect();
+  return area.marginsRemoved(contentsMargins());
 }
 
 void AlignLayout::takeBounds(Child& child) {
