@@ -65,6 +65,16 @@ void QtDialogs::failure(const QString& text) {
   showBox(QMessageBox::Critical, text, QMessageBox::Ok, QString(), nullptr);
 }
 
+bool QtDialogs::question(const QString& text) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  // Enter must not agree by accident.
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 QString QtDialogs::openFile(const QString& filter) {
   return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
 }
@@ -124,7 +134,7 @@ QStringList RecordingDialogs::allMessages() const {
   QStringList out;
   for (const Shown& s : shown)
     if (s.kind == Kind::Message || s.kind == Kind::Warning || s.kind == Kind::Error ||
-        s.kind == Kind::Failure)
+        s.kind == Kind::Failure || s.kind == Kind::Question)
       out << s.text;
   return out;
 }
@@ -139,6 +149,8 @@ QString RecordingDialogs::kindName(Kind kind) {
       return QStringLiteral("error");
     case Kind::Failure:
       return QStringLiteral("failure");
+    case Kind::Question:
+      return QStringLiteral("question");
     case Kind::OpenFile:
       return QStringLiteral("open_file");
     case Kind::SaveFile:
@@ -162,6 +174,14 @@ void RecordingDialogs::error(const QString& text) {
 }
 void RecordingDialogs::failure(const QString& text) {
   shown.push_back({Kind::Failure, text});
+}
+
+bool RecordingDialogs::question(const QString& text) {
+  shown.push_back({Kind::Question, text});
+  if (questionAnswers.empty()) return false;
+  const bool answer = questionAnswers.front();
+  questionAnswers.pop_front();
+  return answer;
 }
 
 QString RecordingDialogs::openFile(const QString& filter) {

@@ -34,6 +34,8 @@ public:
   // The report of an operation that failed (a page not found, a file not written):
   // error icon, one OK button.
   virtual void failure(const QString& text) = 0;
+  // A question with the buttons "Да" and "Нет"; true for "Да".
+  virtual bool question(const QString& text) = 0;
   // The open-file dialog; `filter` is a wildcard such as "*.txt". Empty when cancelled.
   virtual QString openFile(const QString& filter) = 0;
   // The save-file dialog. Empty when cancelled.
@@ -57,6 +59,7 @@ public:
   void warning(const QString& text) override;
   void error(const QString& text) override;
   void failure(const QString& text) override;
+  bool question(const QString& text) override;
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& suggestedName) override;
   std::optional<PrintChoice> print(QPrinter* printer, int minPage, int maxPage, int fromPage,
@@ -64,15 +67,17 @@ public:
   std::optional<int> choosePage(int current, int maximum, const QFont* font) override;
 };
 
-// Records everything shown and answers from scripted queues (empty queue: cancel).
+// Records everything shown and answers from scripted queues (empty queue: cancel, and
+// a question nobody answered is answered "Нет": nobody agreed).
 class RecordingDialogs : public Dialogs {
 public:
-  enum class Kind { Message, Warning, Error, Failure, OpenFile, SaveFile, Print, ChoosePage };
+  enum class Kind { Message, Warning, Error, Failure, Question, OpenFile, SaveFile, Print, ChoosePage };
   struct Shown {
     Kind kind;
     QString text;
   };
   std::vector<Shown> shown;
+  std::deque<bool> questionAnswers;
   std::deque<QString> openFileAnswers;
   std::deque<QString> saveFileAnswers;
   std::deque<std::optional<PrintChoice>> printAnswers;
@@ -80,7 +85,7 @@ public:
 
   // Texts of the shown entries of one kind, in order.
   QStringList texts(Kind kind) const;
-  // Texts of messages, warnings, errors and failures, in order.
+  // Texts of messages, warnings, errors, failures and questions, in order.
   QStringList allMessages() const;
   static QString kindName(Kind kind);  // "message", "warning", "error", ...
 
@@ -88,6 +93,7 @@ public:
   void warning(const QString& text) override;
   void error(const QString& text) override;
   void failure(const QString& text) override;
+  bool question(const QString& text) override;
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& suggestedName) override;
   std::optional<PrintChoice> print(QPrinter* printer, int minPage, int maxPage, int fromPage,

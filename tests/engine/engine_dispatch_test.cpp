@@ -1,14 +1,18 @@
 // The dispatcher: built-in commands in order, the hand-over to the host, template
 // filling, control and key events, and the window commands.
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QFileInfo>
 #include <QStackedWidget>
 
 #include "controls/skFrame.h"
 #include "engine/EngineTestTypes.h"
 #include "engine/skNesting.h"
+#include "platform/Registry.h"
 #include "resources/uPack.h"
 
 using namespace engine_test;
+using Kind = platform::RecordingDialogs::Kind;
 
 namespace {
 
@@ -177,16 +181,6 @@ TEST_F(DispatchTest, FormMiniMinimizesAndRestores) {
   EXPECT_FALSE(form->isMinimized());
 }
 
-TEST_F(DispatchTest, RunOpensTheProgramInItsFolderWithItsParameters) {
-  engine->DoCommand("run*tools\\calc.exe*-x");
-  ASSERT_EQ(shell->calls.size(), 1u);
-  EXPECT_EQ(shell->calls[0].what, "open");
-  EXPECT_EQ(shell->calls[0].file, "calc.exe");
-  EXPECT_EQ(shell->calls[0].params, "-x");
-  EXPECT_EQ(shell->calls[0].verb, "open");
-  EXPECT_EQ(shell->calls[0].workDir, AppDir() + "tools\\");
-}
-
 TEST_F(DispatchTest, HelpJumpsToItsTopicOrToTheHelpId) {
   engine->DoCommand("help_id*intro//help*book.chm//help*book.chm*maps");
   EXPECT_EQ(engine->HelpId, "intro");
@@ -331,6 +325,92 @@ TEST_F(SelfCallTest, CommandsNestOnlySoDeep) {
                                                        "выполнено: probe*%1//click_but*b%2")
                                          .arg(performed)
                                          .arg(performed + 1)}));
+}
+
+// A textbook folder with a document, a program and a script, a file beside the
+// folder, and a settings store of its own.
+class RunTest : public EngineTest {
+protected:
+  RunTest() {
+    using testing_support::writeFile;
+    writeFile(root_, "book/struct_run.txt", testing_support::cp1251Lines("[main]\ntype=form\n"));
+    writeFile(root_, "book/Docs/ReadMe.txt", "read me");
+    executable(writeFile(root_, "book/prog/hello.sh", "#!/bin/sh\n"));
+    writeFile(root_, "book/notes.sh", "#!/bin/sh\n");
+    writeFile(root_, "outside.txt", "not the textbook's");
+    platform::RegistryKey::setStoreFolder(root_.filePath("settings"));
+    platform::setProgramFolder(book());
+    build("struct_run.txt");
+  }
+  ~RunTest() override { platform::RegistryKey::setStoreFolder(QString()); }
+
+  QString book() const { return QFileInfo(root_.filePath("book")).canonicalFilePath(); }
+  static void executable(const QString& path) {
+    QFile(path).setPermissions(QFile(path).permissions() | QFile::ExeOwner | QFile::ExeUser);
+  }
+  QStringList questions() const { return dialogs->texts(Kind::Question); }
+
+  QTemporaryDir root_;
+};
+
+TEST_F(RunTest, ADocumentOpensFromItsFolderInTheTextbook) {
+  engine->DoCommand("run*docs\\readme.txt*-x");
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].what, "open");
+  EXPECT_EQ(shell->calls[0].file, book() + "/Docs/ReadMe.txt");
+  EXPECT_EQ(shell->calls[0].params, "-x");
+  EXPECT_EQ(shell->calls[0].workDir, book() + "/Docs");
+  EXPECT_TRUE(dialogs->shown.empty());
+}
+
+TEST_F(RunTest, AProgramStartsInItsFolderWithItsParametersOnceThePupilAgrees) {
+  dialogs->questionAnswers = {true};
+  engine->DoCommand("run*prog\\hello.sh*a b");
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].what, "start");
+  EXPECT_EQ(shell->calls[0].file, book() + "/prog/hello.sh");
+  EXPECT_EQ(shell->calls[0].params, "a b");
+  EXPECT_EQ(shell->calls[0].workDir, book() + "/prog");
+  EXPECT_EQ(questions(), QStringList({QString::fromUtf8(
+                             "Учебник просит запустить программу «prog/hello.sh» с параметрами «a b».\r\n"
+                             "Запускайте только программы, которым доверяете. Запустить её?\r\n"
+                             "После ответа «Да» учебник будет запускать её без вопроса.")}));
+  // Remembered: the next time it starts without a question.
+  engine->DoCommand("run*PROG\\hello.sh");
+  EXPECT_EQ(shell->calls.size(), 2u);
+  EXPECT_EQ(questions().size(), 1);
+}
+
+TEST_F(RunTest, AProgramThePupilRefusesDoesNotStartAndIsAskedAgain) {
+  dialogs->questionAnswers = {false};
+  engine->DoCommand("run*prog\\hello.sh//run*notes.sh");
+  EXPECT_TRUE(shell->calls.empty());
+  // A script runs through its type even without the executable mark: asked as well.
+  EXPECT_EQ(questions().size(), 2);
+  engine->DoCommand("run*prog\\hello.sh");
+  EXPECT_EQ(questions().size(), 3);
+  EXPECT_TRUE(shell->calls.empty());
+}
+
+TEST_F(RunTest, NothingOutsideTheTextbookStartsNorAnythingFoundAlongThePath) {
+  const struct {
+    const char* command;
+    const char* error;
+  } cases[] = {
+      {"run*sh*-c \"touch /tmp/x\"", "Нет файла sh в папке учебника"},
+      {"run*..\\outside.txt", "Файл ..\\outside.txt лежит вне папки учебника и не открывается"},
+      {"run*prog\\..\\..\\outside.txt",
+       "Файл prog\\..\\..\\outside.txt лежит вне папки учебника и не открывается"},
+      {"run*/bin/sh", "Файл /bin/sh лежит вне папки учебника и не открывается"},
+      {"run*prog\\missing.sh", "Нет файла prog\\missing.sh в папке учебника"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    dialogs->shown.clear();
+    engine->DoCommand(QString::fromUtf8(c.command));
+    EXPECT_TRUE(shell->calls.empty());
+    EXPECT_EQ(errors(), QStringList({"struct_run.txt\r\nrun. " + QString::fromUtf8(c.error)}));
+  }
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ void StderrDialogs::error(const QString& text) {
 void StderrDialogs::failure(const QString& text) {
   show(text);
 }
+bool StderrDialogs::question(const QString& text) {
+  show(text);
+  return false;
+}
 QString StderrDialogs::openFile(const QString&) {
   return QString();
 }

@@ -11,6 +11,7 @@ public:
   void warning(const QString& text) override;
   void error(const QString& text) override;
   void failure(const QString& text) override;
+  bool question(const QString& text) override;
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& suggestedName) override;
   std::optional<platform::PrintChoice> print(QPrinter* printer, int minPage, int maxPage, int fromPage,
