@@ -2,7 +2,7 @@
 // strings, and building descriptions of many flat controls or deeply nested panels.
 // Each figure is reported per item (command, object, level), so a linear cost shows
 // as a flat line over the sizes.
-#include <benchmark/benchmark.h>
+#include "OffscreenBenchmarkMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -128,12 +128,4 @@ BENCHMARK(BM_BuildNestedPanels)->Apply(nestingLevels)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+TAMIRON_OFFSCREEN_BENCHMARK_MAIN()
