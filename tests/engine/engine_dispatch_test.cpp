@@ -261,25 +261,27 @@ protected:
   }
 };
 
-TEST_F(SelfCallTest, AButtonThatClicksItselfIsRefusedOnceAndTheRestGoesOn) {
+TEST_F(SelfCallTest, AButtonWhoseActionComesBackToItIsRefusedOnceAndTheRestGoesOn) {
   build("clicks_itself.txt");
-  engine->DoCommand("click_but*self");
-  EXPECT_EQ(probeLog(), QStringList({"self", "self_after"}));
-  EXPECT_EQ(refusals(),
-            QStringList({QString::fromUtf8("ControlEvent. Команда объекта self вызывает сама себя "
-                                           "и не выполнена")}));
-}
-
-TEST_F(SelfCallTest, TwoButtonsThatClickEachOtherStopWhereTheFirstComesBack) {
-  build("clicks_itself.txt");
-  engine->DoCommand("click_but*ping");
-  EXPECT_EQ(probeLog(), QStringList({"ping", "pong"}));
-  EXPECT_EQ(refusals(),
-            QStringList({QString::fromUtf8("ControlEvent. Команда объекта ping вызывает сама себя "
-                                           "и не выполнена")}));
-  // Refused once, the button works again afterwards.
-  engine->DoCommand("click_but*self");
-  EXPECT_EQ(refusals().size(), 2);
+  const struct {
+    const char* command;
+    QStringList performed;
+    const char* refused;  // the control that came back to itself
+  } cases[] = {
+      {"click_but*self", {"self", "self_after"}, "self"},
+      {"click_but*ping", {"ping", "pong"}, "ping"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    probeLog().clear();
+    dialogs->shown.clear();
+    engine->DoCommand(c.command);
+    EXPECT_EQ(probeLog(), c.performed);
+    EXPECT_EQ(refusals(),
+              QStringList({QString::fromUtf8("ControlEvent. Команда объекта %1 вызывает сама себя "
+                                             "и не выполнена")
+                               .arg(c.refused)}));
+  }
 }
 
 TEST_F(SelfCallTest, AWindowThatShowsItselfAtItsStartIsRefused) {
@@ -335,7 +337,7 @@ protected:
     using testing_support::writeFile;
     writeFile(root_, "book/struct_run.txt", testing_support::cp1251Lines("[main]\ntype=form\n"));
     writeFile(root_, "book/Docs/ReadMe.txt", "read me");
-    executable(writeFile(root_, "book/prog/hello.sh", "#!/bin/sh\n"));
+    testing_support::makeExecutable(writeFile(root_, "book/prog/hello.sh", "#!/bin/sh\n"));
     writeFile(root_, "book/notes.sh", "#!/bin/sh\n");
     writeFile(root_, "outside.txt", "not the textbook's");
     platform::RegistryKey::setStoreFolder(root_.filePath("settings"));
@@ -345,10 +347,16 @@ protected:
   ~RunTest() override { platform::RegistryKey::setStoreFolder(QString()); }
 
   QString book() const { return QFileInfo(root_.filePath("book")).canonicalFilePath(); }
-  static void executable(const QString& path) {
-    QFile(path).setPermissions(QFile(path).permissions() | QFile::ExeOwner | QFile::ExeUser);
-  }
   QStringList questions() const { return dialogs->texts(Kind::Question); }
+  void expectCall(size_t i, const QString& what, const QString& file, const QString& params,
+                  const QString& workDir) const {
+    ASSERT_LT(i, shell->calls.size());
+    const platform::RecordingShell::Call& call = shell->calls[i];
+    EXPECT_EQ(call.what, what);
+    EXPECT_EQ(call.file, file);
+    EXPECT_EQ(call.params, params);
+    EXPECT_EQ(call.workDir, workDir);
+  }
 
   QTemporaryDir root_;
 };
@@ -356,10 +364,7 @@ protected:
 TEST_F(RunTest, ADocumentOpensFromItsFolderInTheTextbook) {
   engine->DoCommand("run*docs\\readme.txt*-x");
   ASSERT_EQ(shell->calls.size(), 1u);
-  EXPECT_EQ(shell->calls[0].what, "open");
-  EXPECT_EQ(shell->calls[0].file, book() + "/Docs/ReadMe.txt");
-  EXPECT_EQ(shell->calls[0].params, "-x");
-  EXPECT_EQ(shell->calls[0].workDir, book() + "/Docs");
+  expectCall(0, "open", book() + "/Docs/ReadMe.txt", "-x", book() + "/Docs");
   EXPECT_TRUE(dialogs->shown.empty());
 }
 
@@ -367,10 +372,7 @@ TEST_F(RunTest, AProgramStartsInItsFolderWithItsParametersOnceThePupilAgrees) {
   dialogs->questionAnswers = {true};
   engine->DoCommand("run*prog\\hello.sh*a b");
   ASSERT_EQ(shell->calls.size(), 1u);
-  EXPECT_EQ(shell->calls[0].what, "start");
-  EXPECT_EQ(shell->calls[0].file, book() + "/prog/hello.sh");
-  EXPECT_EQ(shell->calls[0].params, "a b");
-  EXPECT_EQ(shell->calls[0].workDir, book() + "/prog");
+  expectCall(0, "start", book() + "/prog/hello.sh", "a b", book() + "/prog");
   EXPECT_EQ(questions(), QStringList({QString::fromUtf8(
                              "Учебник просит запустить программу «prog/hello.sh» с параметрами «a b».\r\n"
                              "Запускайте только программы, которым доверяете. Запустить её?\r\n"

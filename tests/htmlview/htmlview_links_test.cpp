@@ -162,16 +162,13 @@ protected:
   ProgramLinksTest() {
     using testing_support::writeFile;
     writeFile(root_, "page.htm", "<p>page</p>");
-    executable(writeFile(root_, "bin/evil.py", "print(1)\n"));
-    executable(writeFile(root_, "evil2.sh.", "#!/bin/sh\n"));
+    testing_support::makeExecutable(writeFile(root_, "bin/evil.py", "print(1)\n"));
+    testing_support::makeExecutable(writeFile(root_, "evil2.sh.", "#!/bin/sh\n"));
     platform::RegistryKey::setStoreFolder(settings_.path());
     platform::setProgramFolder(root_.path());
     view->LoadPage(QStringLiteral("page.htm"));
   }
   ~ProgramLinksTest() override { platform::RegistryKey::setStoreFolder(QString()); }
-  static void executable(const QString& path) {
-    QFile(path).setPermissions(QFile(path).permissions() | QFile::ExeOwner | QFile::ExeUser);
-  }
   QString real(const QString& name) const { return QFileInfo(root_.filePath(name)).canonicalFilePath(); }
   QStringList questions() const { return dialogs->texts(platform::RecordingDialogs::Kind::Question); }
 

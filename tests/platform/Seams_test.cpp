@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
+#include "support/TestSupport.h"
 
 using platform::PrintChoice;
 using platform::RecordingDialogs;
@@ -131,13 +132,8 @@ TEST(RecordingShell, RecordsCallsAndGivesItsScriptedResult) {
 
 // A file with `bytes` in `dir`, executable when asked.
 QString makeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes, bool executable) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return QString();
-  file.write(bytes);
-  file.close();
-  if (executable) file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
-  return path;
+  const QString path = testing_support::writeFile(dir, name, bytes);
+  return executable ? testing_support::makeExecutable(path) : path;
 }
 
 TEST(ProgramFiles, AreToldByWhatTheFileIsNotByItsName) {
@@ -175,7 +171,6 @@ TEST(ProgramFiles, AreToldByWhatTheFileIsNotByItsName) {
 TEST(QtShell, StartsAProgramByItsPathInItsFolderWithItsParameters) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("prog")));
   const QString script = makeFile(dir, QStringLiteral("prog/hello.sh"),
                                   "#!/bin/sh\necho \"$PWD|$1|$2\" > out.tmp\nmv out.tmp out.txt\n", true);
   ASSERT_TRUE(
