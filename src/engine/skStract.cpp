@@ -170,18 +170,20 @@ bool TSkStract::isTopLevel(const TSkPlacement::TEntry& entry) const {
 void TSkStract::placeTopLevel() {
   tooDeep_.clear();
   tooDeepCount_ = 0;
+  bool placed = false;
   for (TSkPlacement::TEntry& entry : placement_.Entries()) {
     if (entry.Taken || !isTopLevel(entry)) continue;
     entry.Taken = true;
+    placed = true;
+    if (QWidget* container = MakeObject(Page(), entry.Name, entry.Type)) PlaceChildren(container, entry.Name);
+  }
+  // Once, not per object: a palette reaches every child of the page.
+  if (placed && Form->PageColor.isValid()) {
     QWidget* page = Page();
-    QWidget* container = MakeObject(page, entry.Name, entry.Type);
-    if (Form->PageColor.isValid()) {
-      page->setAutoFillBackground(true);
-      QPalette palette = page->palette();
-      palette.setColor(QPalette::Window, Form->PageColor);
-      page->setPalette(palette);
-    }
-    if (container) PlaceChildren(container, entry.Name);
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Form->PageColor);
+    page->setPalette(palette);
   }
 }
 
