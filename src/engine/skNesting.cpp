@@ -1,7 +1,11 @@
 #include "engine/skNesting.h"
 
+#include <QDir>
 #include <QHash>
 #include <QList>
+
+#include "platform/DiskFiles.h"
+#include "resources/uPack.h"
 
 namespace {
 
@@ -17,8 +21,9 @@ TState& state() {
   return s;
 }
 
+// The same file however it is written: case, separators, "." and ".." steps.
 QString descriptionKey(const QString& description) {
-  return QString(description).replace(QLatin1Char('/'), QLatin1Char('\\')).toLower();
+  return QDir::cleanPath(platform::toQtSeparators(ResolveAppPath(description))).toLower();
 }
 
 }  // namespace

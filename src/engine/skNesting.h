@@ -47,7 +47,7 @@ public:
   TSkOpenDescription(const TSkOpenDescription&) = delete;
   TSkOpenDescription& operator=(const TSkOpenDescription&) = delete;
 
-  // Names are compared whatever their letter case and separators.
+  // Names are compared whatever their letter case, separators and "." or ".." steps.
   static bool IsOpen(const QString& description);
 
 private:

@@ -294,7 +294,7 @@ TEST_F(SelfCallTest, AWindowThatShowsItselfAtItsStartIsRefused) {
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(probeLog(), QStringList({"after"}));
   EXPECT_EQ(refusals(),
-            QStringList({QString::fromUtf8("form_show. Окно SHOWS_ITSELF.txt уже открыто, ещё раз "
+            QStringList({QString::fromUtf8("form_show. Окно .\\SHOWS_ITSELF.txt уже открыто, ещё раз "
                                            "оно не открывается")}));
 }
 
