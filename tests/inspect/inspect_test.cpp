@@ -214,4 +214,21 @@ TEST(InspectHostile, ALongActionIsPerformedToItsEnd) {
             (QJsonArray{"struct_long.txt\r\n" + QString::fromUtf8("GetComponent. Не найден контрол: none")}));
 }
 
+TEST(InspectLayout, APercentageFollowsTheWindowOverAnyNumberOfMaximizings) {
+  // 20 per cent of a 750 wide window, and of the 800 wide screen when maximized.
+  for (int toggles = 0; toggles <= 5; ++toggles) {
+    SCOPED_TRACE(toggles);
+    QStringList args = {"--inspect", "layout.txt", "--dir", testing_support::dataPath("controls")};
+    for (int i = 0; i < toggles; ++i)
+      args << "--run"
+           << "form_maxi";
+    const TProgramRun run = runProgram("tamiron", args);
+    ASSERT_TRUE(run.finished);
+    const QJsonArray objects = QJsonDocument::fromJson(run.out).object()["objects"].toArray();
+    ASSERT_FALSE(objects.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(objects[0]["name"].toString(), "side");
+    EXPECT_EQ(objects[0]["width"].toInt(), toggles % 2 ? 160 : 140);
+  }
+}
+
 }  // namespace
