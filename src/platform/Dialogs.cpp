@@ -134,7 +134,7 @@ QStringList RecordingDialogs::allMessages() const {
   QStringList out;
   for (const Shown& s : shown)
     if (s.kind == Kind::Message || s.kind == Kind::Warning || s.kind == Kind::Error ||
-        s.kind == Kind::Failure || s.kind == Kind::Question)
+        s.kind == Kind::Failure)
       out << s.text;
   return out;
 }
@@ -178,7 +178,7 @@ void RecordingDialogs::failure(const QString& text) {
 
 bool RecordingDialogs::question(const QString& text) {
   shown.push_back({Kind::Question, text});
-  if (questionAnswers.empty()) return false;
+  if (questionAnswers.empty()) return true;
   const bool answer = questionAnswers.front();
   questionAnswers.pop_front();
   return answer;

@@ -67,8 +67,9 @@ public:
   std::optional<int> choosePage(int current, int maximum, const QFont* font) override;
 };
 
-// Records everything shown and answers from scripted queues (empty queue: cancel, and
-// a question nobody answered is answered "Нет": nobody agreed).
+// Records everything shown and answers from scripted queues (empty queue: cancel; for
+// questions: "Да", so that whatever asks goes on as it would without asking). Where
+// nobody is there to agree, the shell is a recording one too: nothing starts.
 class RecordingDialogs : public Dialogs {
 public:
   enum class Kind { Message, Warning, Error, Failure, Question, OpenFile, SaveFile, Print, ChoosePage };
@@ -85,7 +86,7 @@ public:
 
   // Texts of the shown entries of one kind, in order.
   QStringList texts(Kind kind) const;
-  // Texts of messages, warnings, errors, failures and questions, in order.
+  // Texts of messages, warnings, errors and failures, in order.
   QStringList allMessages() const;
   static QString kindName(Kind kind);  // "message", "warning", "error", ...
 

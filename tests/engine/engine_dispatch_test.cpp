@@ -384,7 +384,7 @@ TEST_F(RunTest, AProgramStartsInItsFolderWithItsParametersOnceThePupilAgrees) {
 }
 
 TEST_F(RunTest, AProgramThePupilRefusesDoesNotStartAndIsAskedAgain) {
-  dialogs->questionAnswers = {false};
+  dialogs->questionAnswers = {false, false, false};
   engine->DoCommand("run*prog\\hello.sh//run*notes.sh");
   EXPECT_TRUE(shell->calls.empty());
   // A script runs through its type even without the executable mark: asked as well.

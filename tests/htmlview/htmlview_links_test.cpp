@@ -177,7 +177,7 @@ protected:
 };
 
 TEST_F(ProgramLinksTest, AProgramWhateverItsNameStartsOnlyWhenThePupilAgreesAndIsRemembered) {
-  dialogs->questionAnswers = {false, true};
+  dialogs->questionAnswers = {false, true, false};
   clickLink(QStringLiteral("bin\\evil.py"));
   EXPECT_TRUE(shell->calls.empty());
   clickLink(QStringLiteral("evil2.sh."));

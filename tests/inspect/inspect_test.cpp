@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "support/TestSupport.h"
 
@@ -229,6 +230,24 @@ TEST(InspectLayout, APercentageFollowsTheWindowOverAnyNumberOfMaximizings) {
     EXPECT_EQ(objects[0]["name"].toString(), "side");
     EXPECT_EQ(objects[0]["width"].toInt(), toggles % 2 ? 160 : 140);
   }
+}
+
+TEST(ScreenshotMode, NoProgramOfTheTextbookStartsWithNobodyThereToAgree) {
+  QTemporaryDir dir;
+  testing_support::writeFile(
+      dir, "struct_main.txt",
+      testing_support::cp1251Lines("[main]\ntype=form\naction=run*prog\\mark.sh\n[html]\ntype=html\n"));
+  const QString started = dir.filePath("prog/started");
+  testing_support::makeExecutable(
+      testing_support::writeFile(dir, "prog/mark.sh", ("#!/bin/sh\ntouch '" + started + "'\n").toUtf8()));
+  const TProgramRun run =
+      runProgram("tamiron", {"--dir", dir.path(), "--screenshot", dir.filePath("shot.png")});
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(QFile::exists(dir.filePath("shot.png")));
+  // A program that had started would have marked it by now; a bound, not a measure.
+  QTest::qWait(500);
+  EXPECT_FALSE(QFile::exists(started));
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ TEST(RecordingDialogs, AnswersFromItsQueuesThenCancels) {
   EXPECT_EQ(d.choosePage(1, 10), std::optional<int>(7));
   EXPECT_FALSE(d.choosePage(1, 10).has_value());
 
-  recorder->questionAnswers = {true};
-  EXPECT_TRUE(d.question(QStringLiteral("Запустить?")));
-  EXPECT_FALSE(d.question(QStringLiteral("Ещё раз?")));  // nobody answered: nobody agreed
+  recorder->questionAnswers = {false};
+  EXPECT_FALSE(d.question(QStringLiteral("Запустить?")));
+  EXPECT_TRUE(d.question(QStringLiteral("Ещё раз?")));
 
   EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::SaveFile).front(), QStringLiteral("*.pdf page.pdf"));
   EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::Print).front(), QStringLiteral("1-9 1-9"));
