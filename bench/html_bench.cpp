@@ -2,7 +2,7 @@
 // lay out, lay out again at a new width, paint a view-sized band straight from the
 // document and through the band cache, scroll by a page, and cut a long page into
 // printer pages.
-#include <benchmark/benchmark.h>
+#include "OffscreenBenchmarkMain.h"
 
 #include <malloc.h>
 #include <QApplication>
@@ -244,12 +244,4 @@ BENCHMARK(BM_PrintLayout)->Apply(sizes);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+TAMIRON_OFFSCREEN_BENCHMARK_MAIN()

@@ -1,10 +1,12 @@
 #include "app/uInspect.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 
 #include "app/uCommandLine.h"
 #include "app/uObjectDump.h"
+#include "app/uStart.h"
 #include "controls/uFORM.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
@@ -33,10 +35,17 @@ std::optional<TInspectOptions> ParseInspectOptions(const QStringList& args, QStr
 }
 
 int RunInspect(const TInspectOptions& options) {
-  if (!options.Dir.isEmpty()) platform::setProgramFolder(options.Dir);
-  OpenPack(AppDir() + QStringLiteral("interface.dat"));
+  // Nobody is there to answer a box, from the first one on: the archive's own included.
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;
+  // Descriptions are read in the textbook's folder, as the shell reads them.
+  const QDir caller = QDir::current();
+  QString error;
+  if (!EnterTextbookFolder(options.Dir, error)) {
+    PrintError(error);
+    return 2;
+  }
+  OpenPack(AppDir() + QStringLiteral("interface.dat"));
   // A modal window that a command opens is closed at once.
   const TSkScopedModalRunner closeModals([](TSkForm& form) { form.close(); });
   QStringList host;
@@ -58,5 +67,6 @@ int RunInspect(const TInspectOptions& options) {
     engine.Discard();
   }
   ClosePack();
+  QDir::setCurrent(caller.path());
   return 0;
 }

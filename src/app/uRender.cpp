@@ -52,9 +52,10 @@ std::optional<TRenderOptions> ParseRenderOptions(const QStringList& args, QStrin
 }
 
 int RunRender(const TRenderOptions& options) {
+  // Nobody is there to answer a box, from the first one on: the archive's own included.
+  platform::ScopedRecordingDialogs dialogs;
   if (!options.Dir.isEmpty()) platform::setProgramFolder(options.Dir);
   OpenPack(AppDir() + QStringLiteral("interface.dat"));
-  platform::ScopedRecordingDialogs dialogs;
   platform::HtmlViewer viewer(std::make_unique<TResourceHtmlSource>());
   viewer.resize(options.Width, kViewHeight);
   const bool loaded = viewer.loadFile(options.Page);

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFiles.h"
 #include "platform/Environment.h"
+#include "platform/Shell.h"
 #include "resources/uPack.h"
 
 namespace {
@@ -95,8 +96,10 @@ int RunTextbook(const TStartOptions& options) {
     main.show();
     return QApplication::exec();
   }
-  // Nobody is there to answer a message: it goes to the error output instead.
+  // Nobody is there to answer a message: it goes to the error output instead; and
+  // nobody to agree that a program of the textbook may start: nothing starts.
   platform::ScopedRecordingDialogs dialogs;
+  platform::ScopedRecordingShell shell;
   if (!HoldsTextbook()) {
     PrintShownMessages(*dialogs);
     return 1;

@@ -1,10 +1,10 @@
 #include "controls/skHTML.h"
 
-#include <QFileInfo>
-
+#include "platform/Dialogs.h"
 #include "platform/DiskFiles.h"
 #include "platform/html/HtmlNames.h"
 #include "resources/uPack.h"
+#include "resources/uRunFiles.h"
 #include "resources/uSysUtils.h"
 
 namespace {
@@ -18,23 +18,6 @@ bool isWebAddress(const QString& link) {
   return link.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
          link.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
          link.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-}
-
-// A page may open documents and web addresses through the shell, never start a
-// program: the shell would run it unasked.
-bool namesProgram(const QString& file, const QString& extension) {
-  static const QStringList programs = {
-      QStringLiteral(".exe"), QStringLiteral(".com"),    QStringLiteral(".bat"), QStringLiteral(".cmd"),
-      QStringLiteral(".pif"), QStringLiteral(".scr"),    QStringLiteral(".msi"), QStringLiteral(".msp"),
-      QStringLiteral(".cpl"), QStringLiteral(".hta"),    QStringLiteral(".lnk"), QStringLiteral(".reg"),
-      QStringLiteral(".vbs"), QStringLiteral(".vbe"),    QStringLiteral(".js"),  QStringLiteral(".jse"),
-      QStringLiteral(".wsf"), QStringLiteral(".wsh"),    QStringLiteral(".ps1"), QStringLiteral(".jar"),
-      QStringLiteral(".sh"),  QStringLiteral(".desktop")};
-  if (isWebAddress(file)) return false;
-  if (programs.contains(extension)) return true;
-  if (!extension.isEmpty()) return false;
-  const QString onDisk = platform::findOnDisk(file);
-  return !onDisk.isEmpty() && QFileInfo(onDisk).isExecutable() && QFileInfo(onDisk).isFile();
 }
 
 // The name relative to the program's folder when it lies under it.
@@ -112,9 +95,23 @@ bool TSkHtml::hotSpotClick(const QString& href) {
     return false;
   }
   // A link to a place on this page has no file for the shell.
-  if (file.isEmpty() || namesProgram(file, extension)) return false;
-  ShellOpen(href, QString(), QStringLiteral("open"));
+  if (file.isEmpty()) return false;
+  if (isWebAddress(file)) {
+    ShellOpen(href, QString(), QStringLiteral("open"));
+    return false;
+  }
+  // The textbook's own file, by the rule of the command `run`.
+  const QString problem = OpenTextbookFile(linkedFile(file), QString());
+  if (!problem.isEmpty()) platform::dialogs().message(problem);
   return false;
+}
+
+// Named against the textbook's folder, as the shell took it, or else beside the page;
+// as written when it is in neither place.
+QString TSkHtml::linkedFile(const QString& file) const {
+  if (!platform::findOnDisk(ResolveAppPath(file)).isEmpty()) return file;
+  const QString beside = ResolveAppPath(resolveBesidePage(file));
+  return platform::findOnDisk(beside).isEmpty() ? file : beside;
 }
 
 QString TSkHtml::resolveBesidePage(const QString& name) const {

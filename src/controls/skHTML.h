@@ -68,6 +68,7 @@ private:
   bool hotSpotClick(const QString& href);
   // `name` taken against the folder of the page shown.
   QString resolveBesidePage(const QString& name) const;
+  QString linkedFile(const QString& file) const;
   QString prefixed(const QString& text) const;
   void raiseCommand(const QString& command);
   void showHistoryTitle();

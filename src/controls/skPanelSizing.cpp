@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <optional>
 
+#include "platform/AlignLayout.h"
 #include "resources/uStrUtils.h"
 
 namespace {
@@ -37,12 +38,25 @@ void TPanelSizing::SetHeightText(const QString& s) {
 void TPanelSizing::ApplyPercent() {
   const QWidget* parent = panel_.parentWidget();
   if (!parent) return;
-  const QRect client = parent->contentsRect();
+  const QRect client = platform::clientAreaOf(*parent);
   // The division comes first, as textbooks were laid out with it: 750 gives 7 per cent.
-  if (PercentWidth != 0 && client.width() != 0)
+  if (PercentWidth != 0 && client.width() != 0) {
     panel_.resize(client.width() / 100 * PercentWidth, panel_.height());
-  if (PercentHeight != 0 && client.height() != 0)
+    applied_.setWidth(panel_.width());
+    appliedIn_.setWidth(client.width());
+  }
+  if (PercentHeight != 0 && client.height() != 0) {
     panel_.resize(panel_.width(), client.height() / 100 * PercentHeight);
+    applied_.setHeight(panel_.height());
+    appliedIn_.setHeight(client.height());
+  }
+}
+
+void TPanelSizing::KeepPercent() {
+  if (PercentWidth != 0 && appliedIn_.width() >= 100 && panel_.width() != applied_.width())
+    PercentWidth = panel_.width() / (appliedIn_.width() / 100);
+  if (PercentHeight != 0 && appliedIn_.height() >= 100 && panel_.height() != applied_.height())
+    PercentHeight = panel_.height() / (appliedIn_.height() / 100);
 }
 
 void TPanelSizing::SetCenterH(bool b) {
@@ -58,8 +72,9 @@ void TPanelSizing::SetCenterV(bool b) {
 void TPanelSizing::Center() {
   const QWidget* parent = panel_.parentWidget();
   if (!parent) return;
-  if (CenterH) panel_.move((parent->width() - panel_.width()) / 2, panel_.y());
-  if (CenterV) panel_.move(panel_.x(), (parent->height() - panel_.height()) / 2);
+  const QSize area = platform::shownSizeOf(*parent);
+  if (CenterH) panel_.move((area.width() - panel_.width()) / 2, panel_.y());
+  if (CenterV) panel_.move(panel_.x(), (area.height() - panel_.height()) / 2);
 }
 
 void TPanelFrame::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 // What the two panel types share: a size given in percent of the container, centring
 // in the container, and hiding that keeps the position.
 #include <QFrame>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,10 @@ public:
   void SetWidthText(const QString& s);
   void SetHeightText(const QString& s);
   void ApplyPercent();
+  // After the frame was resized by its border: a size that something else changed
+  // since ApplyPercent (a splitter) becomes the percentage, of the container it was
+  // applied in; an untouched size keeps its percentage, so resizing never drifts.
+  void KeepPercent();
   void SetCenterH(bool b);
   void SetCenterV(bool b);
   void Center();
@@ -28,6 +33,8 @@ protected:
 
 private:
   QWidget& panel_;
+  QSize applied_;    // the size ApplyPercent gave last, per direction
+  QSize appliedIn_;  // the container's client size it was taken from
 };
 
 // The frame both panel types are: the sizing above, and an action that a double click raises.

@@ -6,18 +6,6 @@
 #include "controls/skBackground.h"
 #include "platform/AlignLayout.h"
 
-namespace {
-
-// Aligned children take their bounds from the content, so they cannot widen it.
-bool followsContent(const QWidget& child) {
-  const auto* layout = qobject_cast<platform::AlignLayout*>(child.parentWidget()->layout());
-  if (!layout) return false;
-  const platform::Align align = layout->align(&child);
-  return align != platform::Align::None && align != platform::Align::Custom;
-}
-
-}  // namespace
-
 TSkScrollBox::TSkScrollBox(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(false);
@@ -25,6 +13,7 @@ TSkScrollBox::TSkScrollBox(QWidget* parent) : QScrollArea(parent) {
   content->setObjectName(QStringLiteral("content"));
   content->installEventFilter(this);
   setWidget(content);
+  (new platform::AlignLayout(content))->setClientArea([this] { return QRect(QPoint(0, 0), ClientSize()); });
   viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
 }
@@ -55,17 +44,32 @@ bool TSkScrollBox::eventFilter(QObject* watched, QEvent* event) {
   return QScrollArea::eventFilter(watched, event);
 }
 
+QSize TSkScrollBox::ClientSize() const {
+  // Qt lays out the view of a box that is not on screen only when it is shown.
+  return isVisible() ? viewport()->size() : maximumViewportSize();
+}
+
 void TSkScrollBox::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   updateExtent();
 }
 
+bool TSkScrollBox::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (auto* layout = qobject_cast<platform::AlignLayout*>(Content() ? Content()->layout() : nullptr))
+      layout->relayout();
+    updateExtent();
+  }
+  return QScrollArea::viewportEvent(event);
+}
+
 // The content covers the view and reaches the right and bottom edges of every child.
 void TSkScrollBox::updateExtent() {
-  QSize extent = viewport()->size();
+  if (!Content()) return;
+  QSize extent = ClientSize();
   const auto children = Content()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   for (const QWidget* child : children) {
-    if (child->isHidden() || followsContent(*child)) continue;
+    if (child->isHidden()) continue;
     extent = extent.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
   }
   if (Content()->size() != extent) Content()->resize(extent);

@@ -13,9 +13,16 @@ void TSavedPosition::ToggleVisible() {
   if (OwnVisible(control_)) {
     SavedLeft = control_.x();
     SavedTop = control_.y();
+    saved_ = true;
     control_.hide();
     return;
   }
   control_.show();
-  control_.move(SavedLeft, SavedTop);
+  if (saved_) control_.move(SavedLeft, SavedTop);
+  saved_ = false;
+}
+
+void TSavedPosition::StartHidden() {
+  saved_ = false;
+  control_.hide();
 }

@@ -3,10 +3,11 @@
 #include "controls/skForm.h"
 #include "controls/skFrame.h"
 #include "engine/skModalForm.h"
+#include "engine/skNesting.h"
 #include "engine/skStract.h"
 #include "platform/Shell.h"
-#include "platform/html/HtmlNames.h"
 #include "resources/uPack.h"
+#include "resources/uRunFiles.h"
 
 namespace {
 
@@ -35,14 +36,18 @@ void formMaxi(const TSkCommandCall& c) {
 
 void formShow(const TSkCommandCall& c) {
   if (c.P1.isEmpty()) return;
+  if (TSkOpenDescription::IsOpen(c.P1))
+    return c.Engine.Refuse(QStringLiteral("form_show. Окно ") + c.P1 +
+                           QStringLiteral(" уже открыто, ещё раз оно не открывается"));
   ShowDescribedModal(c.Engine.Form, c.P1);
 }
 
-// The program or document in its own folder, with P2 as its parameters.
+// A file of the textbook in its own folder, with P2 as its parameters: a program once
+// the pupil agreed, a document in the desktop's viewer.
 void run(const TSkCommandCall& c) {
-  const QString path = ResolveAppPath(c.P1);
-  platform::shell().open(platform::html::bareFileName(path), c.P2, QStringLiteral("open"),
-                         platform::html::folderOf(path));
+  if (c.P1.isEmpty()) return;
+  const QString problem = OpenTextbookFile(c.P1, c.P2);
+  if (!problem.isEmpty()) c.Engine.Error(QStringLiteral("run. ") + problem);
 }
 
 void help(const TSkCommandCall& c) {

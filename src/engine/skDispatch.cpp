@@ -1,5 +1,6 @@
 // The dispatcher: command strings performed in order, built-in commands by the
 // registry, the first unknown one handed with all that follows to the host.
+#include "engine/skNesting.h"
 #include "engine/skStract.h"
 #include "resources/skCommand.h"
 
@@ -12,6 +13,11 @@ QString FillTemplate(const QString& templ, const QString& value, bool append) {
 }
 
 void TSkStract::DoAction(const RHelpAction& action) {
+  const TSkPerformanceLevel level;
+  if (level.TooDeep())
+    return Refuse(QStringLiteral("DoAction. Команды вложены глубже %1 уровней, не выполнено: ")
+                      .arg(TSkPerformanceLevel::MaxDepth) +
+                  CommandExcerpt(action.Command));
   const TSkCommand parsed(action.Command);
   const TSkRegistry& registry = TSkRegistry::Instance();
   for (int i = 0; i < parsed.Count(); ++i) {
@@ -27,7 +33,7 @@ void TSkStract::DoAction(const RHelpAction& action) {
     if (command.Name == QLatin1String("nil") || !OnHostAction) continue;
     RHelpAction handed = action;
     handed.Command = parsed.GetText(i);
-    if (!command.Rest.isEmpty()) handed.Command += QStringLiteral("//") + command.Rest;
+    if (!command.Rest.isEmpty()) handed.Command.append(u"//").append(command.Rest);
     // The host owns this command and every one after it.
     OnHostAction(HostData, handed);
     return;
@@ -42,6 +48,10 @@ void TSkStract::DoCommand(const QString& text) {
 
 void TSkStract::ControlEvent(QObject* sender) {
   if (!sender) return;
+  if (TSkHandledControl::IsHandled(sender))
+    return Refuse(QStringLiteral("ControlEvent. Команда объекта ") + sender->objectName() +
+                  QStringLiteral(" вызывает сама себя и не выполнена"));
+  const TSkHandledControl handling(sender);
   RHelpAction action;
   action.Sender = sender;
   if (const TSkEventRule* rule = TSkRegistry::Instance().EventRuleOf(*sender))

@@ -3,10 +3,12 @@
 #include <QPointer>
 
 #include "controls/uFORM.h"
+#include "engine/skNesting.h"
 #include "engine/skStract.h"
 
 void ShowDescribedModal(QWidget* owner, const QString& description,
                         const std::function<void(TSkStract&)>& prepare) {
+  const TSkOpenDescription shown(description);
   QPointer<TfrmFORM> form = new TfrmFORM(owner);
   {
     TSkStract engine(form, description);

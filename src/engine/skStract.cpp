@@ -9,6 +9,7 @@
 #include "controls/skSkin.h"
 #include "controls/skSplash.h"
 #include "engine/skMessages.h"
+#include "engine/skNesting.h"
 #include "platform/AlignLayout.h"
 #include "platform/Dialogs.h"
 #include "resources/uContainment.h"
@@ -77,17 +78,20 @@ void TSkStract::bindForm() {
 }
 
 void TSkStract::Build() {
+  // A start action that shows this description again is refused while it builds.
+  const TSkOpenDescription building(Form->DescriptionFile);
   // The hint font's character set needs no setting: all text is Unicode.
   Ini = std::make_unique<TPakIniFile>(Form->DescriptionFile);
   RegisterProgramCursors();
-  entries_.clear();
+  placement_.Clear();
   for (const QString& section : Ini->ReadSections())
-    entries_.append({section, Ini->ReadString(section, QStringLiteral("master"))});
-  if (entries_.isEmpty()) return reportEmpty();
+    placement_.Add(section, Ini->ReadString(section, QStringLiteral("master")),
+                   Ini->ReadString(section, QStringLiteral("type")).toLower());
+  if (placement_.IsEmpty()) return reportEmpty();
   buildPages();
   // Without a form section there is no page to place anything on.
   if (!Form->Notebook) {
-    entries_.clear();
+    placement_.Clear();
     return reportEmpty();
   }
   buildMenus();
@@ -120,16 +124,13 @@ void TSkStract::reportEmpty() {
 }
 
 void TSkStract::buildPages() {
-  for (qsizetype i = 0; i < entries_.size();) {
-    const QString name = entries_[i].Name;
-    if (Ini->ReadString(name, QStringLiteral("type")).toLower() != kForm) {
-      ++i;
-      continue;
-    }
+  for (TSkPlacement::TEntry& entry : placement_.Entries()) {
+    if (entry.Type != kForm) continue;
+    const QString& name = entry.Name;
     const QString color = Ini->ReadString(name, QStringLiteral("color"));
     formName_ = name.toLower();
+    entry.Taken = true;
     MakeObject(Form, name, kForm);
-    entries_.removeAt(i);
     if (!color.isEmpty()) {
       const TSkKeyCall call{*this, *Form, name, kForm, QStringLiteral("color"), color};
       // Colour 0 has always meant "no page colour", and textbooks write color=0 for that.
@@ -153,66 +154,111 @@ void TSkStract::addPage() {
 }
 
 void TSkStract::buildMenus() {
-  for (qsizetype i = 0; i < entries_.size();) {
-    const QString name = entries_[i].Name;
-    if (Ini->ReadString(name, QStringLiteral("type")).toLower() != kPopMenu) {
-      ++i;
-      continue;
-    }
-    entries_.removeAt(i);
-    MakeObject(Form, name, kPopMenu);
+  for (TSkPlacement::TEntry& entry : placement_.Entries()) {
+    if (entry.Type != kPopMenu) continue;
+    entry.Taken = true;
+    MakeObject(Form, entry.Name, kPopMenu);
   }
 }
 
-bool TSkStract::isTopLevel(const TEntry& entry) const {
+bool TSkStract::isTopLevel(const TSkPlacement::TEntry& entry) const {
   return entry.Master.isEmpty() || entry.Master.toLower() == formName_;
 }
 
-qsizetype TSkStract::entryIndex(const QString& name) const {
-  for (qsizetype i = 0; i < entries_.size(); ++i)
-    if (entries_[i].Name == name) return i;
-  return -1;
-}
-
+// Top-level objects do not depend on what was placed before them, so one walk places
+// them all, and every container places its children when it is made.
 void TSkStract::placeTopLevel() {
-  // Rounds over what is left until a round places nothing.
-  for (qsizetype before = -1; !entries_.isEmpty() && before != entries_.size();) {
-    before = entries_.size();
-    const QList<TEntry> round = entries_;
-    for (const TEntry& entry : round) {
-      const qsizetype at = entryIndex(entry.Name);
-      if (at < 0 || !isTopLevel(entry)) continue;
-      entries_.removeAt(at);
-      QWidget* page = Page();
-      QWidget* container = MakeObject(page, entry.Name, Ini->ReadString(entry.Name, QStringLiteral("type")));
-      if (Form->PageColor.isValid()) {
-        page->setAutoFillBackground(true);
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, Form->PageColor);
-        page->setPalette(palette);
-      }
-      if (container) PlaceChildren(container, entry.Name);
-    }
+  tooDeep_.clear();
+  tooDeepCount_ = 0;
+  bool placed = false;
+  for (TSkPlacement::TEntry& entry : placement_.Entries()) {
+    if (entry.Taken || !isTopLevel(entry)) continue;
+    entry.Taken = true;
+    placed = true;
+    if (QWidget* container = MakeObject(Page(), entry.Name, entry.Type)) PlaceChildren(container, entry.Name);
+  }
+  // Once, not per object: a palette reaches every child of the page.
+  if (placed && Form->PageColor.isValid()) {
+    QWidget* page = Page();
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Form->PageColor);
+    page->setPalette(palette);
   }
 }
 
+// Depth first without recursion: the textbook decides how deep containers nest.
 void TSkStract::PlaceChildren(QWidget* container, const QString& name) {
-  const QList<TEntry> walk = entries_;
-  for (const TEntry& entry : walk) {
-    const qsizetype at = entryIndex(entry.Name);
-    if (at < 0 || !sameName(entry.Master, name)) continue;
-    entries_.removeAt(at);
-    if (QWidget* inner =
-            MakeObject(container, entry.Name, Ini->ReadString(entry.Name, QStringLiteral("type"))))
-      PlaceChildren(inner, entry.Name);
+  struct TLevel {
+    QWidget* Container;
+    const std::vector<size_t>* Children;
+    size_t Next;
+  };
+  std::vector<TLevel> levels{{container, &placement_.ChildrenOf(name), 0}};
+  while (!levels.empty()) {
+    TLevel& level = levels.back();
+    if (level.Next >= level.Children->size()) {
+      levels.pop_back();
+      continue;
+    }
+    TSkPlacement::TEntry& entry = placement_.Entries()[(*level.Children)[level.Next++]];
+    if (entry.Taken) continue;
+    // `container` is the outermost one: a container made here would be levels.size() + 1 deep.
+    if (levels.size() + 1 > MaxNesting && isContainerType(entry.Type)) {
+      skipTooDeep(entry);
+      continue;
+    }
+    entry.Taken = true;
+    if (QWidget* inner = MakeObject(level.Container, entry.Name, entry.Type))
+      levels.push_back({inner, &placement_.ChildrenOf(entry.Name), 0});
+  }
+}
+
+bool TSkStract::isContainerType(const QString& type) const {
+  const TSkTypeRow* row = TSkRegistry::Instance().FindType(type);
+  return row && row->Container;
+}
+
+// Takes `container` and everything inside it without creating them.
+void TSkStract::skipTooDeep(TSkPlacement::TEntry& container) {
+  if (tooDeep_.isEmpty()) tooDeep_ = container.Master;
+  container.Taken = true;
+  ++tooDeepCount_;
+  std::vector<const std::vector<size_t>*> pending{&placement_.ChildrenOf(container.Name)};
+  while (!pending.empty()) {
+    const std::vector<size_t>* children = pending.back();
+    pending.pop_back();
+    for (const size_t at : *children) {
+      TSkPlacement::TEntry& entry = placement_.Entries()[at];
+      if (entry.Taken) continue;
+      entry.Taken = true;
+      ++tooDeepCount_;
+      pending.push_back(&placement_.ChildrenOf(entry.Name));
+    }
   }
 }
 
 void TSkStract::dropUnplaced() {
-  for (const TEntry& entry : std::as_const(entries_))
-    Error(QStringLiteral("Build. Объект ") + entry.Name + QStringLiteral(" не размещён: нет контейнера ") +
-          entry.Master);
-  entries_.clear();
+  if (tooDeepCount_ > 0)
+    Error(QStringLiteral("Build. Контейнеры вложены глубже %1 уровней: объекты внутри %2 не созданы (их %3)")
+              .arg(MaxNesting)
+              .arg(tooDeep_)
+              .arg(tooDeepCount_));
+  const std::vector<const TSkPlacement::TEntry*> left = placement_.Untaken();
+  placement_.Clear();
+  if (left.empty()) return;
+  if (left.size() == 1)
+    return Error(QStringLiteral("Build. Объект ") + left[0]->Name +
+                 QStringLiteral(" не размещён: нет контейнера ") + left[0]->Master);
+  // One box for them all, however many there are.
+  constexpr size_t kNamed = 10;
+  QStringList named;
+  for (size_t i = 0; i < left.size() && i < kNamed; ++i)
+    named << left[i]->Name + QStringLiteral(" (") + left[i]->Master + QLatin1Char(')');
+  QString text = QStringLiteral("Build. Не размещено объектов: %1, нет их контейнеров: ").arg(left.size()) +
+                 named.join(QStringLiteral(", "));
+  if (left.size() > kNamed) text += QStringLiteral(" и ещё %1").arg(left.size() - kNamed);
+  Error(text);
 }
 
 QWidget* TSkStract::Page() const {
@@ -432,6 +478,10 @@ void TSkStract::KeyError(const QString& message) {
   if (keyErrors_.contains(message)) return;
   keyErrors_.insert(message);
   Error(message);
+}
+
+void TSkStract::Refuse(const QString& message) {
+  if (TSkPerformanceLevel::FirstRefusal()) Error(message);
 }
 
 void TSkStract::Message(const QString& message) {

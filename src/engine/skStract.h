@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "engine/skKinds.h"
+#include "engine/skPlacement.h"
 #include "engine/skRegistry.h"
 #include "resources/RHelpAction.h"
 #include "resources/uIniFiles.h"
@@ -136,6 +137,9 @@ public:
   // common and of the type are applied twice.
   void KeyError(const QString& message);
   void Message(const QString& message);
+  // The error box of a command refused because it would call itself or nest too deep;
+  // shown once however often the same loop is refused.
+  void Refuse(const QString& message);
 
   // The form's handlers.
   void SizeHandler(int width, int height);
@@ -158,20 +162,19 @@ public:
   // window is discarded with its form.
   void Discard() { discarded_ = true; }
 
-private:
-  struct TEntry {
-    QString Name;
-    QString Master;
-  };
+  // Containers nest at most this deep; what lies deeper is not created.
+  static constexpr int MaxNesting = 64;
 
+private:
   void bindForm();
   void buildPages();
   void addPage();
   void buildMenus();
   void placeTopLevel();
   void dropUnplaced();
-  bool isTopLevel(const TEntry& entry) const;
-  qsizetype entryIndex(const QString& name) const;
+  bool isTopLevel(const TSkPlacement::TEntry& entry) const;
+  bool isContainerType(const QString& type) const;
+  void skipTooDeep(TSkPlacement::TEntry& container);
   void reportEmpty();
   void unknownType(QWidget* parent, const QString& name, const QString& type);
   void showCreated(QObject& object);
@@ -183,7 +186,9 @@ private:
   std::array<TKindList, TSkKindCount> lists_;
   QHash<const QObject*, const TSkTypeRow*> rowOf_;  // the row each listed object was made by
   QSet<QString> keyErrors_;                         // shown for the object being set
-  QList<TEntry> entries_;                           // the sections still to place, during Build
+  TSkPlacement placement_;                          // the sections still to place, during Build
+  QString tooDeep_;                                 // the first container whose objects were too deep
+  int tooDeepCount_ = 0;                            // how many objects lay inside it
   QString formName_;                                // the last form section's name, lower case
   std::unique_ptr<QObject> guard_;                  // the form's callbacks act only while it lives
   bool discarded_ = false;

@@ -26,17 +26,6 @@ void panelAnchor(const TSkKeyCall& c, QWidget& widget, TPanelSizing& panel) {
   if (result.NoVertical) panel.SetCenterV(true);
 }
 
-// After the frame was resized by its border, the size is taken back as percentages
-// of the parent's whole size.
-void keepPercent(QWidget& widget, TPanelSizing& panel) {
-  const QWidget* parent = widget.parentWidget();
-  if (!parent) return;
-  if (panel.PercentWidth != 0 && parent->width() >= 100)
-    panel.PercentWidth = widget.width() / (parent->width() / 100);
-  if (panel.PercentHeight != 0 && parent->height() >= 100)
-    panel.PercentHeight = widget.height() / (parent->height() / 100);
-}
-
 template <class T>
 TSkTypeBuilder<T>& panelKeys(TSkTypeBuilder<T>& row) {
   return row
@@ -61,7 +50,7 @@ void registerPanel(TSkRegistry& r) {
   panelKeys(row)
       .Bool("visible_ex", true,
             [](TSkPanel& p, bool b) {
-              if (b) p.ToggleVisible();
+              if (b) p.StartHidden();
             })
       .Skin("skin", TSkSkinFields::ObjectOnly)
       .OnFormEvent([](TSkStract&, TSkPanel& p, TSkFormEvent event) {
@@ -79,7 +68,7 @@ void registerParentPanel(TSkRegistry& r) {
           p.Center();
           p.ApplyPercent();
         }
-        if (event == TSkFormEvent::FrameResized) keepPercent(p, p);
+        if (event == TSkFormEvent::FrameResized) p.KeepPercent();
       });
 }
 

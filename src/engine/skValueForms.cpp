@@ -132,7 +132,7 @@ TSkAnchorResult ApplyAnchorText(const TSkKeyCall& call, QWidget& control) {
   }
   platform::AlignLayout* layout = ContainerLayout(control);
   if (!layout) return {};
-  const QRect client = control.parentWidget()->contentsRect();
+  const QRect client = layout->clientRect();
   const int cw = client.width();
   const int ch = client.height();
   const int w = control.width();

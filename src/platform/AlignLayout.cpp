@@ -126,6 +126,16 @@ void setSizeConstraints(QWidget& widget, const SizeConstraints& constraints) {
     layout->relayout();
 }
 
+QRect clientAreaOf(const QWidget& container) {
+  const auto* layout = qobject_cast<const AlignLayout*>(container.layout());
+  return layout ? layout->clientRect() : container.contentsRect();
+}
+
+QSize shownSizeOf(const QWidget& container) {
+  const auto* layout = qobject_cast<const AlignLayout*>(container.layout());
+  return layout && layout->hasClientArea() ? layout->clientRect().size() : container.size();
+}
+
 AlignLayout::AlignLayout(QWidget* container) : QLayout(container) {
   setContentsMargins(0, 0, 0, 0);
   setSizeConstraint(QLayout::SetNoConstraint);
@@ -200,6 +210,7 @@ void AlignLayout::addItem(QLayoutItem* item) {
   children_.push_back(std::make_unique<Child>(item));
   QWidget* widget = item->widget();
   if (!widget) return;
+  byWidget_.insert(widget, children_.back().get());
   widget->installEventFilter(this);
   takeBounds(*children_.back());
 }
@@ -211,10 +222,15 @@ QLayoutItem* AlignLayout::itemAt(int index) const {
 
 QLayoutItem* AlignLayout::takeAt(int index) {
   if (index < 0 || index >= count()) return nullptr;
+  const bool aligned = isAligned(children_[index]->align);
   QLayoutItem* item = children_[index]->item.release();
   children_.erase(children_.begin() + index);
-  if (QWidget* widget = item->widget()) widget->removeEventFilter(this);
-  relayout();
+  if (QWidget* widget = item->widget()) {
+    byWidget_.remove(widget);
+    widget->removeEventFilter(this);
+  }
+  // Only aligned children make room for each other.
+  if (aligned) relayout();
   return item;
 }
 
@@ -233,7 +249,7 @@ QSize AlignLayout::minimumSize() const {
 
 void AlignLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
-  layOut(contentsRect());
+  layOut(clientRect());
 }
 
 bool AlignLayout::eventFilter(QObject* watched, QEvent* event) {
@@ -254,9 +270,7 @@ bool AlignLayout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 AlignLayout::Child* AlignLayout::find(const QWidget* widget) const {
-  for (const auto& child : children_)
-    if (child->widget() == widget) return child.get();
-  return nullptr;
+  return byWidget_.value(widget, nullptr);
 }
 
 AlignLayout::Child& AlignLayout::findOrAdd(QWidget* widget) {
@@ -265,8 +279,14 @@ AlignLayout::Child& AlignLayout::findOrAdd(QWidget* widget) {
   return *children_.back();
 }
 
+void AlignLayout::setClientArea(std::function<QRect()> area) {
+  clientArea_ = std::move(area);
+  relayout();
+}
+
 QRect AlignLayout::clientRect() const {
-  return parentWidget()->contentsRect().marginsRemoved(contentsMargins());
+  const QRect area = clientArea_ ? clientArea_() : parentWidget()->contentsRect();
+  return area.marginsRemoved(contentsMargins());
 }
 
 void AlignLayout::takeBounds(Child& child) {

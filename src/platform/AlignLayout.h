@@ -10,8 +10,10 @@
 //   (the same vertically); Custom children keep their own bounds;
 // - every child's minimum and maximum size hold.
 // The layout never asks anything of the container: no size hints, no minimum size.
+#include <QHash>
 #include <QLayout>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +34,12 @@ struct SizeConstraints {
 // the layout, code, or the window system for a top-level window.
 SizeConstraints sizeConstraints(const QWidget& widget);
 void setSizeConstraints(QWidget& widget, const SizeConstraints& constraints);
+
+// Where the children of `container` are laid out: the client rectangle of its
+// AlignLayout, or its contents rectangle.
+QRect clientAreaOf(const QWidget& container);
+// What shows of `container`: the client area its AlignLayout was given, else its whole size.
+QSize shownSizeOf(const QWidget& container);
 
 class AlignLayout : public QLayout {
   Q_OBJECT
@@ -63,6 +71,14 @@ public:
   // resizing a child and resizing the container do it by themselves.
   void relayout();
 
+  // The area children are laid out in: the container's contents rectangle, unless
+  // a client area was set. A container larger than what shows of it (the content of
+  // a scroll box) sets the part that shows, so that anchors follow that, not the
+  // content that their children make grow.
+  QRect clientRect() const;
+  void setClientArea(std::function<QRect()> area);
+  bool hasClientArea() const { return bool(clientArea_); }
+
   // QLayout
   void addItem(QLayoutItem* item) override;
   QLayoutItem* itemAt(int index) const override;
@@ -80,7 +96,6 @@ private:
 
   Child* find(const QWidget* widget) const;
   Child& findOrAdd(QWidget* widget);
-  QRect clientRect() const;
   void takeBounds(Child& child);
   void layOut(const QRect& client);
   void layOutAligned(const QRect& client);
@@ -89,6 +104,8 @@ private:
   void childMoved(Child& child);
 
   std::vector<std::unique_ptr<Child>> children_;
+  QHash<const QWidget*, Child*> byWidget_;
+  std::function<QRect()> clientArea_;
   bool layingOut_ = false;  // bounds changes of children are our own while set
 };
 

@@ -72,6 +72,8 @@ bool QtDialogs::question(const QString& text, const QuestionForm& form) {
                   QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
   box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  // Enter must not agree by accident.
+  box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 

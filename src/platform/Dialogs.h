@@ -71,9 +71,10 @@ public:
   std::optional<int> choosePage(int current, int maximum, const QFont* font) override;
 };
 
-// Records everything shown and answers from scripted queues (empty queue: cancel;
-// for questions: yes, so that whatever asks goes on as it would without asking).
-// A question's own window is never shown.
+// Records everything shown and answers from scripted queues (empty queue: cancel; for
+// questions: yes, so that whatever asks goes on as it would without asking). A
+// question's own window is never shown. Where nobody is there to agree, the shell is
+// a recording one too: nothing starts.
 class RecordingDialogs : public Dialogs {
 public:
   enum class Kind { Message, Warning, Error, Failure, Question, OpenFile, SaveFile, Print, ChoosePage };

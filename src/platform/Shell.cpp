@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -11,6 +12,7 @@
 
 #ifdef Q_OS_WIN
 #include <shellapi.h>
+#include <shlwapi.h>
 #include <windows.h>
 #endif
 
@@ -23,6 +25,37 @@ std::unique_ptr<Shell>& current() {
   return s;
 }
 
+// Types that a desktop hands to an interpreter or loader when it opens them; scripts
+// and native programs are all kinds of application/x-executable.
+const char* const kRunningTypes[] = {
+    "application/x-executable",     "application/x-sharedlib",    "application/x-ms-dos-executable",
+    "application/x-msdownload",     "application/x-msi",          "application/x-ms-shortcut",
+    "application/x-desktop",        "application/x-java-archive", "application/java-archive",
+    "application/x-java-jnlp-file", "application/x-bat",          "application/x-ms-wim",
+};
+
+bool isRunningType(const QMimeType& type) {
+  for (const char* name : kRunningTypes)
+    if (type.inherits(QLatin1String(name))) return true;
+  return false;
+}
+
+#ifdef Q_OS_WIN
+// What Windows itself runs when a name with this extension is opened.
+bool hasProgramExtension(const QString& path) {
+  // Windows drops trailing dots and blanks: "evil.bat." is "evil.bat".
+  QString name = QFileInfo(path).fileName();
+  while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) name.chop(1);
+  const QString extension = QFileInfo(name).suffix();
+  if (extension.isEmpty()) return false;
+  QString list = qEnvironmentVariable("PATHEXT");
+  if (list.isEmpty()) list = QStringLiteral(".COM;.EXE;.BAT;.CMD;.VBS;.VBE;.JS;.JSE;.WSF;.WSH;.MSC");
+  const QStringList programs = list.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  return programs.contains(QLatin1Char('.') + extension, Qt::CaseInsensitive) ||
+         AssocIsDangerous(reinterpret_cast<LPCWSTR>((QLatin1Char('.') + extension).utf16()));
+}
+#endif
+
 QUrl documentUrl(const QString& file) {
   if (file.contains(QStringLiteral("://"))) return QUrl(file);
   const QString found = findOnDisk(file);
@@ -30,6 +63,17 @@ QUrl documentUrl(const QString& file) {
 }
 
 }  // namespace
+
+bool isProgramFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile()) return false;
+#ifdef Q_OS_WIN
+  if (hasProgramExtension(path)) return true;
+#else
+  if (info.isExecutable()) return true;
+#endif
+  return isRunningType(QMimeDatabase().mimeTypeForFile(info));
+}
 
 Shell& shell() {
   return *current();
@@ -58,6 +102,19 @@ bool QtShell::open(const QString& file, const QString& params, const QString& ve
   }
   // Documents open in their associated program; there is no separate "edit" verb here.
   return QDesktopServices::openUrl(documentUrl(file));
+#endif
+}
+
+bool QtShell::start(const QString& file, const QString& params, const QString& workDir) {
+  // A bare name would be looked for along PATH.
+  const QFileInfo info(file);
+  if (!info.isAbsolute() || !info.isFile()) return false;
+#ifdef Q_OS_WIN
+  return open(file, params, QStringLiteral("open"), workDir);
+#else
+  // A file that runs only through its type (a Java archive, a launcher) goes to the desktop.
+  if (!info.isExecutable()) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  return QProcess::startDetached(file, QProcess::splitCommand(params), workDir);
 #endif
 }
 
@@ -106,6 +163,11 @@ void QtShell::quitImmediately() {
 bool RecordingShell::open(const QString& file, const QString& params, const QString& verb,
                           const QString& workDir) {
   calls.push_back({QStringLiteral("open"), file, params, verb, workDir});
+  return result;
+}
+
+bool RecordingShell::start(const QString& file, const QString& params, const QString& workDir) {
+  calls.push_back({QStringLiteral("start"), file, params, {}, workDir});
   return result;
 }
 

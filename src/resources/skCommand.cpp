@@ -8,13 +8,9 @@ namespace {
 const QString kCommandDelim = QStringLiteral("//");
 const QString kParamDelim = QStringLiteral("*");
 
-QStringList nonEmptyParams(QString text) {
+QStringList nonEmptyParams(QStringView text) {
   QStringList params;
-  QString piece;
-  while (!text.isEmpty()) {
-    SplitHead(text, kParamDelim, piece);
-    if (!piece.isEmpty()) params << piece;
-  }
+  for (const QStringView piece : text.split(kParamDelim, Qt::SkipEmptyParts)) params << piece.toString();
   return params;
 }
 
@@ -28,14 +24,21 @@ QString openFileExtension(const QString& lowered) {
 
 }  // namespace
 
-TSkCommand::TSkCommand(const QString& s) {
-  QString remaining = s, text, name;
-  do {
-    SplitHead(remaining, kCommandDelim, text);
-    SplitHead(text, kParamDelim, name);
+// One pass over the string: every command and parameter is cut where it stands.
+TSkCommand::TSkCommand(const QString& s) : text_(s) {
+  const QStringView all(text_);
+  qsizetype at = 0;
+  while (at < all.size()) {
+    const qsizetype delim = all.indexOf(kCommandDelim, at);
+    const qsizetype end = delim < 0 ? all.size() : delim;
+    const QStringView text = all.sliced(at, end - at);
+    at = delim < 0 ? all.size() : delim + kCommandDelim.size();
+    const qsizetype star = text.indexOf(kParamDelim);
+    const QStringView name = star < 0 ? text : text.first(star);
     if (name.isEmpty()) continue;
-    Items.push_back({name.toLower(), text, nonEmptyParams(text), remaining});
-  } while (!remaining.isEmpty());
+    const QStringView params = star < 0 ? QStringView() : text.sliced(star + kParamDelim.size());
+    Items.push_back({name.toString().toLower(), params.toString(), nonEmptyParams(params), all.sliced(at)});
+  }
 }
 
 QString TSkCommand::GetText(int i) const {

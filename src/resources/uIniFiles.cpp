@@ -17,6 +17,7 @@ bool isSectionHeader(const QString& line) {
 
 void TMemIniFile::SetStrings(const QStringList& lines) {
   sections_.clear();
+  index_.clear();
   Section* current = nullptr;
   for (const QString& raw : lines) {
     const QString line = TrimBlanks(raw);
@@ -25,7 +26,10 @@ void TMemIniFile::SetStrings(const QStringList& lines) {
       const QString name = TrimBlanks(line.mid(1, line.size() - 2));
       // A section written twice gathers the keys of both.
       current = find(name);
-      if (!current) current = &sections_.emplace_back(Section{name, {}, {}});
+      if (!current) {
+        index_.insert(name.toLower(), sections_.size());
+        current = &sections_.emplace_back(Section{name, {}, {}});
+      }
       continue;
     }
     const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -36,9 +40,8 @@ void TMemIniFile::SetStrings(const QStringList& lines) {
 }
 
 const TMemIniFile::Section* TMemIniFile::find(const QString& section) const {
-  for (const Section& s : sections_)
-    if (sameName(s.name, section)) return &s;
-  return nullptr;
+  const auto at = index_.constFind(section.toLower());
+  return at == index_.constEnd() ? nullptr : &sections_[*at];
 }
 
 TMemIniFile::Section* TMemIniFile::find(const QString& section) {

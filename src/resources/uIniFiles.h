@@ -1,6 +1,7 @@
 #pragma once
 // In-memory INI files. Sections and keys are found without regard to case; the
 // names of the sections, and of each section's keys, are listed in file order.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -30,6 +31,7 @@ private:
   const Section* find(const QString& section) const;
   Section* find(const QString& section);
   std::vector<Section> sections_;
+  QHash<QString, size_t> index_;  // lower-cased name -> position in sections_
 };
 
 // An INI file read from a resource (pack first, then disk); never written back.

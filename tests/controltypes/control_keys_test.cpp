@@ -88,8 +88,7 @@ TEST_F(KeysTest, PanelWithPercentWidthStartsHiddenByVisibleEx) {
   EXPECT_EQ(panel.width(), engine->Page()->width() / 100 * 50);
   EXPECT_EQ(panel.height(), 100);
   EXPECT_TRUE(panel.isHidden());
-  EXPECT_EQ(panel.SavedLeft, 5);
-  EXPECT_EQ(panel.SavedTop, 60);
+  EXPECT_EQ(panel.pos(), QPoint(5, 60));
   EXPECT_EQ(panel.minimumWidth(), 40);
   EXPECT_EQ(panel.maximumWidth(), 400);
   EXPECT_EQ(panel.Action, "probe*left");

@@ -6,12 +6,13 @@
 //   test_probe  logs the keys it is given, in the order they are applied
 //   test_watch  logs the form events it gets; Enter raises probe*enter
 //   probe       a command that logs its first parameter
+#include <gtest/gtest.h>
 #include <QFrame>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
-#include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "controls/skForm.h"
 #include "controls/skSplash.h"
@@ -100,6 +101,13 @@ protected:
     engine->Build();
     return *engine;
   }
+  // A description too large for a fixture file, written to struct_gen.txt of a folder
+  // of its own, which becomes the program's folder.
+  TSkStract& buildText(const QString& text) {
+    testing_support::writeFile(generated_, QStringLiteral("struct_gen.txt"), text.toLatin1());
+    platform::setProgramFolder(generated_.path());
+    return build(QStringLiteral("struct_gen.txt"));
+  }
   QStringList errors() const { return dialogs->texts(platform::RecordingDialogs::Kind::Error); }
   QStringList messages() const { return dialogs->texts(platform::RecordingDialogs::Kind::Message); }
   QStringList names(TSkKind kind) const {
@@ -113,6 +121,9 @@ protected:
   platform::ScopedRecordingShell shell;
   std::unique_ptr<TSkForm> form = std::make_unique<TSkForm>();
   std::unique_ptr<TSkStract> engine;
+
+private:
+  QTemporaryDir generated_;
 };
 
 }  // namespace engine_test

@@ -1,7 +1,7 @@
 // Building a description: the passes, where each object lands, what is reported.
+#include <gtest/gtest.h>
 #include <QStackedWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "controls/skFrame.h"
 #include "controls/skSkin.h"
@@ -78,6 +78,39 @@ TEST_F(BuildTest, AMasterThatIsNoContainerLeavesTheObjectUnplacedAndReported) {
   EXPECT_EQ(names(TSkKind::AllObjects), QStringList({"ok", "after"}));
   EXPECT_EQ(errors(), QStringList({"master_button.txt\r\n" +
                                    QString::fromUtf8("Build. Объект child не размещён: нет контейнера ok")}));
+}
+
+class GeneratedBuildTest : public EngineTest {};
+
+TEST_F(GeneratedBuildTest, ContainersNestOnlySoDeepAndWhatLiesDeeperIsReportedOnce) {
+  // p0 holds p1 holds p2 ..., the deepest listed first, with a button in the deepest.
+  const int levels = TSkStract::MaxNesting + 6;
+  QString text = "[main]\ntype=form\n";
+  text += QString("[deep]\ntype=test_button\nmaster=p%1\n").arg(levels - 1);
+  for (int i = levels - 1; i >= 0; --i)
+    text += QString("[p%1]\ntype=test_panel\n%2").arg(i).arg(i ? QString("master=p%1\n").arg(i - 1) : "");
+  buildText(text);
+  EXPECT_EQ(engine->List(TSkKind::Panels).size(), TSkStract::MaxNesting);
+  const QString last = QString("p%1").arg(TSkStract::MaxNesting - 1);
+  EXPECT_EQ(parentName(engine->GetControl(last)), QString("p%1").arg(TSkStract::MaxNesting - 2));
+  EXPECT_EQ(errors(), QStringList({"struct_gen.txt\r\n" +
+                                   QString::fromUtf8("Build. Контейнеры вложены глубже 64 уровней: объекты "
+                                                     "внутри %1 не созданы (их 7)")
+                                       .arg(last)}));
+}
+
+TEST_F(GeneratedBuildTest, ManyUnplaceableObjectsGiveOneMessage) {
+  QString text = "[main]\ntype=form\n[ok]\ntype=test_button\n";
+  for (int i = 0; i < 10'000; ++i) text += QString("[x%1]\ntype=test_button\nmaster=nowhere%1\n").arg(i);
+  buildText(text);
+  EXPECT_EQ(names(TSkKind::AllObjects), QStringList({"ok"}));
+  EXPECT_EQ(errors(),
+            QStringList(
+                {"struct_gen.txt\r\n" +
+                 QString::fromUtf8("Build. Не размещено объектов: 10000, нет их контейнеров: x0 (nowhere0), "
+                                   "x1 (nowhere1), x2 (nowhere2), x3 (nowhere3), x4 (nowhere4), x5 "
+                                   "(nowhere5), x6 (nowhere6), x7 (nowhere7), x8 (nowhere8), x9 "
+                                   "(nowhere9) и ещё 9990")}));
 }
 
 TEST_F(BuildTest, AnEmptyDescriptionShowsThePlainMessageAndNothingElse) {

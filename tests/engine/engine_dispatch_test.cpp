@@ -1,13 +1,18 @@
 // The dispatcher: built-in commands in order, the hand-over to the host, template
 // filling, control and key events, and the window commands.
-#include <QStackedWidget>
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QStackedWidget>
 
 #include "controls/skFrame.h"
 #include "engine/EngineTestTypes.h"
+#include "engine/skNesting.h"
+#include "platform/Registry.h"
 #include "resources/uPack.h"
 
 using namespace engine_test;
+using Kind = platform::RecordingDialogs::Kind;
 
 namespace {
 
@@ -176,16 +181,6 @@ TEST_F(DispatchTest, FormMiniMinimizesAndRestores) {
   EXPECT_FALSE(form->isMinimized());
 }
 
-TEST_F(DispatchTest, RunOpensTheProgramInItsFolderWithItsParameters) {
-  engine->DoCommand("run*tools\\calc.exe*-x");
-  ASSERT_EQ(shell->calls.size(), 1u);
-  EXPECT_EQ(shell->calls[0].what, "open");
-  EXPECT_EQ(shell->calls[0].file, "calc.exe");
-  EXPECT_EQ(shell->calls[0].params, "-x");
-  EXPECT_EQ(shell->calls[0].verb, "open");
-  EXPECT_EQ(shell->calls[0].workDir, AppDir() + "tools\\");
-}
-
 TEST_F(DispatchTest, HelpJumpsToItsTopicOrToTheHelpId) {
   engine->DoCommand("help_id*intro//help*book.chm//help*book.chm*maps");
   EXPECT_EQ(engine->HelpId, "intro");
@@ -255,6 +250,169 @@ TEST_F(FormShowTest, TheShownWindowsEngineHasNoHost) {
   });
   engine->DoCommand("form_show*show_dialog.txt");
   EXPECT_TRUE(handed.empty());
+}
+
+class SelfCallTest : public EngineTest {
+protected:
+  QStringList refusals() const {
+    QStringList texts;
+    for (const QString& e : errors()) texts << e.section("\r\n", 1);
+    return texts;
+  }
+};
+
+TEST_F(SelfCallTest, AButtonWhoseActionComesBackToItIsRefusedOnceAndTheRestGoesOn) {
+  build("clicks_itself.txt");
+  const struct {
+    const char* command;
+    QStringList performed;
+    const char* refused;  // the control that came back to itself
+  } cases[] = {
+      {"click_but*self", {"self", "self_after"}, "self"},
+      {"click_but*ping", {"ping", "pong"}, "ping"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    probeLog().clear();
+    dialogs->shown.clear();
+    engine->DoCommand(c.command);
+    EXPECT_EQ(probeLog(), c.performed);
+    EXPECT_EQ(refusals(),
+              QStringList({QString::fromUtf8("ControlEvent. Команда объекта %1 вызывает сама себя "
+                                             "и не выполнена")
+                               .arg(c.refused)}));
+  }
+}
+
+TEST_F(SelfCallTest, AWindowThatShowsItselfAtItsStartIsRefused) {
+  int shown = 0;
+  TSkScopedModalRunner runner([&shown](TSkForm& f) {
+    ++shown;
+    f.close();
+  });
+  build("shows_itself.txt");
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(probeLog(), QStringList({"after"}));
+  EXPECT_EQ(refusals(),
+            QStringList({QString::fromUtf8("form_show. Окно .\\SHOWS_ITSELF.txt уже открыто, ещё раз "
+                                           "оно не открывается")}));
+}
+
+TEST_F(SelfCallTest, TwoWindowsThatShowEachOtherOpenOnce) {
+  QStringList shown;
+  TSkScopedModalRunner runner([&shown](TSkForm& f) {
+    shown << f.DescriptionFile;
+    f.close();
+  });
+  build("show_a.txt");
+  EXPECT_EQ(shown, QStringList({"show_b.txt"}));
+  EXPECT_EQ(probeLog(), QStringList({"b", "b_after", "a"}));
+  EXPECT_EQ(refusals(),
+            QStringList({QString::fromUtf8("form_show. Окно show_a.txt уже открыто, ещё раз оно не "
+                                           "открывается")}));
+}
+
+TEST_F(SelfCallTest, CommandsNestOnlySoDeep) {
+  // b0 clicks b1, which clicks b2, ...: each is another button, so only the depth stops it.
+  QString text = "[main]\ntype=form\n";
+  for (int i = 0; i < 40; ++i)
+    text += QString("[b%1]\ntype=button\naction=probe*%1//click_but*b%2\n").arg(i).arg(i + 1);
+  buildText(text);
+  engine->DoCommand("click_but*b0");
+  // The string given is the first level, the action of b0 the second.
+  const int performed = TSkPerformanceLevel::MaxDepth - 1;
+  ASSERT_EQ(probeLog().size(), performed);
+  EXPECT_EQ(probeLog().last(), QString::number(performed - 1));
+  EXPECT_EQ(refusals(), QStringList({QString::fromUtf8("DoAction. Команды вложены глубже 32 уровней, не "
+                                                       "выполнено: probe*%1//click_but*b%2")
+                                         .arg(performed)
+                                         .arg(performed + 1)}));
+}
+
+// A textbook folder with a document, a program and a script, a file beside the
+// folder, and a settings store of its own.
+class RunTest : public EngineTest {
+protected:
+  RunTest() {
+    using testing_support::writeFile;
+    writeFile(root_, "book/struct_run.txt", testing_support::cp1251Lines("[main]\ntype=form\n"));
+    writeFile(root_, "book/Docs/ReadMe.txt", "read me");
+    testing_support::makeExecutable(writeFile(root_, "book/prog/hello.sh", "#!/bin/sh\n"));
+    writeFile(root_, "book/notes.sh", "#!/bin/sh\n");
+    writeFile(root_, "outside.txt", "not the textbook's");
+    platform::RegistryKey::setStoreFolder(root_.filePath("settings"));
+    platform::setProgramFolder(book());
+    build("struct_run.txt");
+  }
+  ~RunTest() override { platform::RegistryKey::setStoreFolder(QString()); }
+
+  QString book() const { return QFileInfo(root_.filePath("book")).canonicalFilePath(); }
+  QStringList questions() const { return dialogs->texts(Kind::Question); }
+  void expectCall(size_t i, const QString& what, const QString& file, const QString& params,
+                  const QString& workDir) const {
+    ASSERT_LT(i, shell->calls.size());
+    const platform::RecordingShell::Call& call = shell->calls[i];
+    EXPECT_EQ(call.what, what);
+    EXPECT_EQ(call.file, file);
+    EXPECT_EQ(call.params, params);
+    EXPECT_EQ(call.workDir, workDir);
+  }
+
+  QTemporaryDir root_;
+};
+
+TEST_F(RunTest, ADocumentOpensFromItsFolderInTheTextbook) {
+  engine->DoCommand("run*docs\\readme.txt*-x");
+  ASSERT_EQ(shell->calls.size(), 1u);
+  expectCall(0, "open", book() + "/Docs/ReadMe.txt", "-x", book() + "/Docs");
+  EXPECT_TRUE(dialogs->shown.empty());
+}
+
+TEST_F(RunTest, AProgramStartsInItsFolderWithItsParametersOnceThePupilAgrees) {
+  dialogs->questionAnswers = {true};
+  engine->DoCommand("run*prog\\hello.sh*a b");
+  ASSERT_EQ(shell->calls.size(), 1u);
+  expectCall(0, "start", book() + "/prog/hello.sh", "a b", book() + "/prog");
+  EXPECT_EQ(questions(), QStringList({QString::fromUtf8(
+                             "Учебник просит запустить программу «prog/hello.sh» с параметрами «a b».\r\n"
+                             "Запускайте только программы, которым доверяете. Запустить её?\r\n"
+                             "После ответа «Да» учебник будет запускать её без вопроса.")}));
+  // Remembered: the next time it starts without a question.
+  engine->DoCommand("run*PROG\\hello.sh");
+  EXPECT_EQ(shell->calls.size(), 2u);
+  EXPECT_EQ(questions().size(), 1);
+}
+
+TEST_F(RunTest, AProgramThePupilRefusesDoesNotStartAndIsAskedAgain) {
+  dialogs->questionAnswers = {false, false, false};
+  engine->DoCommand("run*prog\\hello.sh//run*notes.sh");
+  EXPECT_TRUE(shell->calls.empty());
+  // A script runs through its type even without the executable mark: asked as well.
+  EXPECT_EQ(questions().size(), 2);
+  engine->DoCommand("run*prog\\hello.sh");
+  EXPECT_EQ(questions().size(), 3);
+  EXPECT_TRUE(shell->calls.empty());
+}
+
+TEST_F(RunTest, NothingOutsideTheTextbookStartsNorAnythingFoundAlongThePath) {
+  const struct {
+    const char* command;
+    const char* error;
+  } cases[] = {
+      {"run*sh*-c \"touch /tmp/x\"", "Нет файла sh в папке учебника"},
+      {"run*..\\outside.txt", "Файл ..\\outside.txt лежит вне папки учебника и не открывается"},
+      {"run*prog\\..\\..\\outside.txt",
+       "Файл prog\\..\\..\\outside.txt лежит вне папки учебника и не открывается"},
+      {"run*/bin/sh", "Файл /bin/sh лежит вне папки учебника и не открывается"},
+      {"run*prog\\missing.sh", "Нет файла prog\\missing.sh в папке учебника"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    dialogs->shown.clear();
+    engine->DoCommand(QString::fromUtf8(c.command));
+    EXPECT_TRUE(shell->calls.empty());
+    EXPECT_EQ(errors(), QStringList({"struct_run.txt\r\nrun. " + QString::fromUtf8(c.error)}));
+  }
 }
 
 }  // namespace

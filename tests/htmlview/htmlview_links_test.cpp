@@ -1,10 +1,12 @@
 // What a click on a link does: commands for "$" links, Flash movies and pictures, the
 // linked tree for pages, the shell for other documents; and how the tree follows.
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <span>
 
 #include "HtmlViewFixture.h"
+#include "platform/Registry.h"
 
 using namespace htmlview_test;
 
@@ -33,6 +35,8 @@ class LinksTest : public HtmlViewTest {
 protected:
   LinksTest() { view->LoadPage(QStringLiteral("content\\lesson1.htm")); }
   QString page() const { return AppDir() + QStringLiteral("content\\lesson1.htm"); }
+  // The textbook's folder as the file system names it.
+  static QString realBook() { return QFileInfo(bookFolder()).canonicalFilePath(); }
 
   // Each link, clicked with its prefix, raises exactly its command, and the viewer
   // does not navigate.
@@ -106,42 +110,40 @@ TEST_F(LinksTest, OtherDocumentsGoToTheShellAndTheViewStays) {
   clickLink(QStringLiteral("docs/map.doc"));
   ASSERT_EQ(shell->calls.size(), 1u);
   EXPECT_EQ(shell->calls[0].what, "open");
-  EXPECT_EQ(shell->calls[0].file, "docs/map.doc");
+  // Not in the textbook's folder itself: beside the page.
+  EXPECT_EQ(shell->calls[0].file, realBook() + "/content/docs/map.doc");
   EXPECT_EQ(shell->calls[0].verb, "open");
+  EXPECT_EQ(shell->calls[0].workDir, realBook() + "/content/docs");
   EXPECT_EQ(viewer().currentFile(), page());
   EXPECT_TRUE(raised.isEmpty());
 }
 
-TEST_F(LinksTest, DocumentsAndWebAddressesReachTheShellButProgramsNever) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString tool = folder.filePath(QStringLiteral("tool"));
-  QFile file(tool);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("#!/bin/sh\n");
-  file.close();
-  file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
+TEST_F(LinksTest, DocumentsOfTheTextbookAndWebAddressesReachTheShellNothingElse) {
   const struct {
     QString href;
-    bool opened;
+    QString opened;   // what the shell is given; empty: nothing
+    QString message;  // what the pupil is told
   } cases[] = {
-      {QStringLiteral("docs/map.doc"), true},
-      {QStringLiteral("docs/atlas.pdf#page=2"), true},
-      {QStringLiteral("http://example.org/setup.exe"), true},
-      {QStringLiteral("https://example.org/"), true},
-      {QStringLiteral("mailto:author@example.org"), true},
-      {QStringLiteral("setup.exe"), false},
-      {QStringLiteral("..\\tools\\FORMAT.COM"), false},
-      {QStringLiteral("run.bat"), false},
-      {QStringLiteral("script.vbs"), false},
-      {QStringLiteral("file:///C:/Windows/notepad.exe"), false},
-      {tool, false},
+      {QStringLiteral("docs/atlas.pdf#page=2"), realBook() + "/docs/atlas.pdf", {}},
+      {QStringLiteral("http://example.org/setup.exe"), QStringLiteral("http://example.org/setup.exe"), {}},
+      {QStringLiteral("https://example.org/"), QStringLiteral("https://example.org/"), {}},
+      {QStringLiteral("mailto:author@example.org"), QStringLiteral("mailto:author@example.org"), {}},
+      {QStringLiteral("setup.exe"), {}, QStringLiteral("Нет файла %1 в папке учебника")},
+      {QStringLiteral("file:///bin/sh"), {}, QStringLiteral("Нет файла %1 в папке учебника")},
+      {QStringLiteral("..\\..\\engine\\close.txt"),
+       {},
+       QStringLiteral("Файл %1 лежит вне папки учебника и не открывается")},
+      {QStringLiteral("/bin/sh"), {}, QStringLiteral("Файл %1 лежит вне папки учебника и не открывается")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.href.toStdString());
     shell->calls.clear();
+    dialogs->shown.clear();
     clickLink(c.href);
-    EXPECT_EQ(shell->calls.size(), c.opened ? 1u : 0u);
+    ASSERT_EQ(shell->calls.size(), c.opened.isEmpty() ? 0u : 1u);
+    if (!c.opened.isEmpty()) EXPECT_EQ(shell->calls[0].file, c.opened);
+    const QString file = c.href.section(QLatin1Char('#'), 0, 0);
+    EXPECT_EQ(dialogs->allMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message.arg(file)});
     EXPECT_EQ(viewer().currentFile(), page());
     EXPECT_TRUE(raised.isEmpty());
   }
@@ -150,8 +152,45 @@ TEST_F(LinksTest, DocumentsAndWebAddressesReachTheShellButProgramsNever) {
 TEST_F(LinksTest, AJpegLinkIsOpenedByTheShellAndShownByTheViewer) {
   clickLink(QStringLiteral("img/photo.jpeg"));
   ASSERT_EQ(shell->calls.size(), 1u);
-  EXPECT_EQ(shell->calls[0].file, "img/photo.jpeg");
+  EXPECT_EQ(shell->calls[0].file, realBook() + "/content/img/photo.jpeg");
   EXPECT_EQ(viewer().currentFile(), AppDir() + QStringLiteral("content\\img\\photo.jpeg"));
+}
+
+// A textbook of its own with programs in it, and a settings store of its own.
+class ProgramLinksTest : public HtmlViewTest {
+protected:
+  ProgramLinksTest() {
+    using testing_support::writeFile;
+    writeFile(root_, "page.htm", "<p>page</p>");
+    testing_support::makeExecutable(writeFile(root_, "bin/evil.py", "print(1)\n"));
+    testing_support::makeExecutable(writeFile(root_, "evil2.sh.", "#!/bin/sh\n"));
+    platform::RegistryKey::setStoreFolder(settings_.path());
+    platform::setProgramFolder(root_.path());
+    view->LoadPage(QStringLiteral("page.htm"));
+  }
+  ~ProgramLinksTest() override { platform::RegistryKey::setStoreFolder(QString()); }
+  QString real(const QString& name) const { return QFileInfo(root_.filePath(name)).canonicalFilePath(); }
+  QStringList questions() const { return dialogs->texts(platform::RecordingDialogs::Kind::Question); }
+
+  QTemporaryDir root_;
+  QTemporaryDir settings_;
+};
+
+TEST_F(ProgramLinksTest, AProgramWhateverItsNameStartsOnlyWhenThePupilAgreesAndIsRemembered) {
+  dialogs->questionAnswers = {false, true, false};
+  clickLink(QStringLiteral("bin\\evil.py"));
+  EXPECT_TRUE(shell->calls.empty());
+  clickLink(QStringLiteral("evil2.sh."));
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].what, "start");
+  EXPECT_EQ(shell->calls[0].file, real("evil2.sh."));
+  EXPECT_EQ(questions().size(), 2);
+  // The pupil's "Да" holds for that program; the refused one is asked again.
+  clickLink(QStringLiteral("evil2.sh."));
+  EXPECT_EQ(shell->calls.size(), 2u);
+  clickLink(QStringLiteral("bin/evil.py"));
+  EXPECT_EQ(questions().size(), 3);
+  EXPECT_EQ(shell->calls.size(), 2u);
 }
 
 TEST_F(LinksTest, AnAnchorOfThisPageIsNoDocumentForTheShell) {

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "support/TestSupport.h"
 
@@ -18,16 +19,24 @@ QString program(const QString& name) {
 }
 
 struct TProgramRun {
+  bool finished = false;  // within the bound; a program that waits on a box never is
   int exitCode = -1;
   QByteArray out;
   QByteArray err;
 };
 
-TProgramRun runProgram(const QString& name, const QStringList& args) {
+TProgramRun runProgram(const QString& name, const QStringList& args, const QString& folder = QString()) {
   QProcess process;
+  if (!folder.isEmpty()) process.setWorkingDirectory(folder);
   process.start(program(name), args);
-  process.waitForFinished(60000);
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  const bool finished = process.waitForFinished(60000);
+  return {finished, process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonArray messageTexts(const QJsonObject& dump) {
+  QJsonArray texts;
+  for (const QJsonValue& m : dump["messages"].toArray()) texts.append(m["text"]);
+  return texts;
 }
 
 class InspectTest : public ::testing::Test {
@@ -127,6 +136,118 @@ TEST(InspectArguments, WrongArgumentsPrintTheUsage) {
     EXPECT_TRUE(run.err.contains("tamiron --inspect DESCRIPTION"));
     EXPECT_TRUE(run.out.isEmpty());
   }
+}
+
+// A textbook whose archive does not begin with the signature, with a description, a
+// page and a script beside it.
+class BrokenArchiveTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    testing_support::writeFile(dir_, "interface.dat", QByteArray("XYZ") + QByteArray(12, '\0') + "garbage");
+    testing_support::writeFile(dir_, "struct_main.txt",
+                               testing_support::cp1251Lines("[main]\ntype=form\n[html]\ntype=html\n"));
+    testing_support::writeFile(dir_, "page.htm", "<html><body>page</body></html>");
+    testing_support::writeFile(dir_, "steps.txt", "dump\n");
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(BrokenArchiveTest, EveryModeTellsTheWrongSignatureAndEndsWithoutWaitingOnABox) {
+  const QString book = dir_.path();
+  const QByteArray wrong = QString::fromUtf8("Неверная сигнатура архива").toUtf8();
+  const struct {
+    QStringList args;
+    bool toOutput;  // the message is in the JSON on standard output, else on the error output
+  } modes[] = {
+      {{"--inspect", "struct_main.txt", "--dir", book}, true},
+      {{"--render", "page.htm", "--dir", book, "--png", dir_.filePath("page.png")}, false},
+      {{"--script", dir_.filePath("steps.txt"), "--dir", book, "--home", dir_.filePath("home")}, true},
+  };
+  for (const auto& mode : modes) {
+    SCOPED_TRACE(mode.args.first().toStdString());
+    const TProgramRun run = runProgram("tamiron", mode.args);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE((mode.toOutput ? run.out : run.err).contains(wrong)) << run.out.left(300).toStdString();
+  }
+}
+
+TEST(InspectFolder, DescriptionsAreReadInTheTextbooksFolderNotTheCallers) {
+  QTemporaryDir dir;
+  const QString description = "[main]\ntype=form\n[%1]\ntype=panel\n";
+  testing_support::writeFile(dir, "book/struct_x.txt", testing_support::cp1251Lines(description.arg("ours")));
+  testing_support::writeFile(dir, "caller/struct_x.txt",
+                             testing_support::cp1251Lines(description.arg("theirs")));
+  const TProgramRun run = runProgram("tamiron", {"--inspect", "struct_x.txt", "--dir", dir.filePath("book")},
+                                     dir.filePath("caller"));
+  ASSERT_TRUE(run.finished);
+  const QJsonArray objects = QJsonDocument::fromJson(run.out).object()["objects"].toArray();
+  ASSERT_EQ(objects.size(), 1) << run.out.toStdString();
+  EXPECT_EQ(objects[0]["name"].toString(), "ours");
+}
+
+TEST(InspectHostile, CommandsThatCallThemselvesAreRefusedAndTheRunEnds) {
+  const TProgramRun run =
+      runProgram("tamiron", {"--inspect", "struct_loops.txt", "--dir",
+                             testing_support::dataPath("inspect/hostile"), "--run", "click_but*self"});
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QString file = "struct_loops.txt\r\n";
+  EXPECT_EQ(
+      messageTexts(QJsonDocument::fromJson(run.out).object()),
+      (QJsonArray{file + QString::fromUtf8("form_show. Окно struct_loops.txt уже открыто, ещё раз оно не "
+                                           "открывается"),
+                  file + QString::fromUtf8("ControlEvent. Команда объекта self вызывает сама себя и не "
+                                           "выполнена")}));
+}
+
+TEST(InspectHostile, ALongActionIsPerformedToItsEnd) {
+  // 200 KB of commands that do nothing, and one at the end that shows it got there.
+  QTemporaryDir dir;
+  const QString action = QStringLiteral("nil//").repeated(40'000) + "label*none*x";
+  testing_support::writeFile(dir, "struct_long.txt",
+                             ("[main]\r\ntype=form\r\n[long]\r\ntype=button\r\naction=" + action).toLatin1());
+  const TProgramRun run =
+      runProgram("tamiron", {"--inspect", "struct_long.txt", "--dir", dir.path(), "--run", "click_but*long"});
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(messageTexts(QJsonDocument::fromJson(run.out).object()),
+            (QJsonArray{"struct_long.txt\r\n" + QString::fromUtf8("GetComponent. Не найден контрол: none")}));
+}
+
+TEST(InspectLayout, APercentageFollowsTheWindowOverAnyNumberOfMaximizings) {
+  // 20 per cent of a 750 wide window, and of the 800 wide screen when maximized.
+  for (int toggles = 0; toggles <= 5; ++toggles) {
+    SCOPED_TRACE(toggles);
+    QStringList args = {"--inspect", "layout.txt", "--dir", testing_support::dataPath("controls")};
+    for (int i = 0; i < toggles; ++i)
+      args << "--run"
+           << "form_maxi";
+    const TProgramRun run = runProgram("tamiron", args);
+    ASSERT_TRUE(run.finished);
+    const QJsonArray objects = QJsonDocument::fromJson(run.out).object()["objects"].toArray();
+    ASSERT_FALSE(objects.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(objects[0]["name"].toString(), "side");
+    EXPECT_EQ(objects[0]["width"].toInt(), toggles % 2 ? 160 : 140);
+  }
+}
+
+TEST(ScreenshotMode, NoProgramOfTheTextbookStartsWithNobodyThereToAgree) {
+  QTemporaryDir dir;
+  testing_support::writeFile(
+      dir, "struct_main.txt",
+      testing_support::cp1251Lines("[main]\ntype=form\naction=run*prog\\mark.sh\n[html]\ntype=html\n"));
+  const QString started = dir.filePath("prog/started");
+  testing_support::makeExecutable(
+      testing_support::writeFile(dir, "prog/mark.sh", ("#!/bin/sh\ntouch '" + started + "'\n").toUtf8()));
+  const TProgramRun run =
+      runProgram("tamiron", {"--dir", dir.path(), "--screenshot", dir.filePath("shot.png")});
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(QFile::exists(dir.filePath("shot.png")));
+  // A program that had started would have marked it by now; a bound, not a measure.
+  QTest::qWait(500);
+  EXPECT_FALSE(QFile::exists(started));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The recording doubles of the dialog, shell and printer seams.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
+#include "support/TestSupport.h"
 
 using platform::PrintChoice;
 using platform::RecordingDialogs;
@@ -55,18 +59,25 @@ TEST(RecordingDialogs, AnswersFromItsQueuesThenCancels) {
   EXPECT_EQ(d.choosePage(1, 10), std::optional<int>(7));
   EXPECT_FALSE(d.choosePage(1, 10).has_value());
 
+  recorder->questionAnswers = {false};
+  EXPECT_FALSE(d.question(QStringLiteral("Запустить?")));
+  EXPECT_TRUE(d.question(QStringLiteral("Ещё раз?")));
+
   EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::SaveFile).front(), QStringLiteral("*.pdf page.pdf"));
   EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::Print).front(), QStringLiteral("1-9 1-9"));
   EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::ChoosePage).front(), QStringLiteral("1/10"));
+  EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::Question),
+            QStringList({QStringLiteral("Запустить?"), QStringLiteral("Ещё раз?")}));
 }
 
 TEST(RecordingDialogs, KindsHaveNames) {
   using Kind = RecordingDialogs::Kind;
   const std::vector<std::pair<Kind, QString>> names = {
-      {Kind::Message, QStringLiteral("message")},    {Kind::Warning, QStringLiteral("warning")},
-      {Kind::Error, QStringLiteral("error")},        {Kind::Failure, QStringLiteral("failure")},
-      {Kind::OpenFile, QStringLiteral("open_file")}, {Kind::SaveFile, QStringLiteral("save_file")},
-      {Kind::Print, QStringLiteral("print")},        {Kind::ChoosePage, QStringLiteral("choose_page")}};
+      {Kind::Message, QStringLiteral("message")},       {Kind::Warning, QStringLiteral("warning")},
+      {Kind::Error, QStringLiteral("error")},           {Kind::Failure, QStringLiteral("failure")},
+      {Kind::Question, QStringLiteral("question")},     {Kind::OpenFile, QStringLiteral("open_file")},
+      {Kind::SaveFile, QStringLiteral("save_file")},    {Kind::Print, QStringLiteral("print")},
+      {Kind::ChoosePage, QStringLiteral("choose_page")}};
   for (const auto& [kind, name] : names) EXPECT_EQ(RecordingDialogs::kindName(kind), name);
 }
 
@@ -117,6 +128,65 @@ TEST(RecordingShell, RecordsCallsAndGivesItsScriptedResult) {
   EXPECT_EQ(recorder->calls[2].what, QStringLiteral("help"));
   EXPECT_EQ(recorder->calls[2].params, QStringLiteral("topic"));
   EXPECT_EQ(recorder->calls[3].what, QStringLiteral("quit"));
+}
+
+// A file with `bytes` in `dir`, executable when asked.
+QString makeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes, bool executable) {
+  const QString path = testing_support::writeFile(dir, name, bytes);
+  return executable ? testing_support::makeExecutable(path) : path;
+}
+
+TEST(ProgramFiles, AreToldByWhatTheFileIsNotByItsName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool executable;
+    bool program;
+  } cases[] = {
+      {"readme.txt", "Прочти меня", false, false},
+      {"atlas.pdf", "%PDF-1.4\n", false, false},
+      {"photo.png", "\x89PNG\r\n\x1a\n", false, false},
+      {"evil.py", "print(1)\n", true, true},     // an extension no list of programs had
+      {"evil2.sh.", "#!/bin/sh\n", true, true},  // a trailing dot
+      {"tool",
+       "\x7f"
+       "ELF",
+       true, true},                                // no extension at all
+      {"notes.txt", "plain words\n", true, true},  // marked executable, whatever its name
+      {"install.sh", "#!/bin/sh\n", false, true},  // a script runs through its type
+      {"setup.exe", "MZ\x90", false, true},
+      {"launcher.desktop", "[Desktop Entry]\nExec=xterm\n", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = makeFile(dir, QString::fromUtf8(c.name), c.bytes, c.executable);
+    EXPECT_EQ(platform::isProgramFile(path), c.program);
+  }
+  EXPECT_FALSE(platform::isProgramFile(dir.path()));  // a folder
+  EXPECT_FALSE(platform::isProgramFile(dir.filePath(QStringLiteral("missing"))));
+}
+
+TEST(QtShell, StartsAProgramByItsPathInItsFolderWithItsParameters) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString script = makeFile(dir, QStringLiteral("prog/hello.sh"),
+                                  "#!/bin/sh\necho \"$PWD|$1|$2\" > out.tmp\nmv out.tmp out.txt\n", true);
+  ASSERT_TRUE(
+      platform::QtShell().start(script, QStringLiteral("a \"b c\""), dir.filePath(QStringLiteral("prog"))));
+  // The program runs on its own; a bound, not a measure.
+  const QString out = dir.filePath(QStringLiteral("prog/out.txt"));
+  for (int i = 0; i < 500 && !QFile::exists(out); ++i) QThread::msleep(20);
+  QFile written(out);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().trimmed(),
+            (QFileInfo(dir.filePath(QStringLiteral("prog"))).canonicalFilePath() + "|a|b c").toUtf8());
+}
+
+TEST(QtShell, StartsNothingThatIsNoFile) {
+  EXPECT_FALSE(platform::QtShell().start(QStringLiteral("sh"), QStringLiteral("-c true"), QString()));
+  EXPECT_FALSE(platform::QtShell().start(QString(), QString(), QString()));
 }
 
 TEST(RecordingPrinter, IsAnA4SheetWithQuarterInchMargins) {

@@ -59,6 +59,20 @@ TEST(CommandText, JoinsNameAndNonEmptyParameters) {
   EXPECT_EQ(TSkCommand(QString()).GetText(0), QString());
 }
 
+TEST(CommandParsing, ALongStringIsCutWhereItStands) {
+  // 200 KB of "nil//": every command's rest is the string itself from there on, not a copy.
+  const QString text = QStringLiteral("nil//").repeated(40'000);
+  const TSkCommand parsed(text);
+  ASSERT_EQ(parsed.Count(), 40'000);
+  const QChar* const start = parsed.Items.front().Rest.data() - 5;
+  for (int i = 0; i < parsed.Count(); ++i) {
+    const RCommand& command = parsed.Items[size_t(i)];
+    ASSERT_EQ(command.Name, QStringLiteral("nil")) << i;
+    ASSERT_EQ(command.Rest.data(), start + 5 * (i + 1)) << i;
+    ASSERT_EQ(command.Rest.size(), text.size() - 5 * (i + 1)) << i;
+  }
+}
+
 TEST(CommandParam, GivesParametersByPosition) {
   const QStringList params{"First", "second"};
   EXPECT_EQ(CommandParam(params, 0), QStringLiteral("First"));

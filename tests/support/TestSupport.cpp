@@ -20,6 +20,12 @@ QString writeFile(const QTemporaryDir& dir, const QString& relative, const QByte
   return path;
 }
 
+QString makeExecutable(const QString& path) {
+  QFile file(path);
+  file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
+  return path;
+}
+
 QByteArray cp1251Lines(const QString& text) {
   QString t = text;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))

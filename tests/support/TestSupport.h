@@ -10,6 +10,8 @@ namespace testing_support {
 QString dataPath(const QString& relative);
 // Writes `bytes` to `dir`/`relative`, making folders; gives the full path.
 QString writeFile(const QTemporaryDir& dir, const QString& relative, const QByteArray& bytes);
+// Marks the file executable for its owner; gives the path back.
+QString makeExecutable(const QString& path);
 // CP1251 bytes of a text with "\n" turned into CR LF, as textbook files are written.
 QByteArray cp1251Lines(const QString& text);
 
