@@ -1,6 +1,7 @@
 #include "resources/skCommand.h"
 
 #include "platform/Dialogs.h"
+#include "resources/uContainment.h"
 #include "resources/uStrUtils.h"
 
 namespace {
@@ -54,5 +55,7 @@ QString CommandParam(const QStringList& paramList, int i) {
   const QString p = paramList.at(i);
   const QString lowered = p.toLower();
   if (TextBefore(lowered, QStringLiteral("(")) != QLatin1String("open_file")) return p;
-  return platform::dialogs().openFile(QLatin1Char('*') + openFileExtension(lowered));
+  const QString chosen = platform::dialogs().openFile(QLatin1Char('*') + openFileExtension(lowered));
+  AllowChosenFile(chosen);
+  return chosen;
 }

@@ -1,6 +1,7 @@
 #include "resources/uContainment.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 #include "platform/DiskFiles.h"
@@ -31,6 +32,11 @@ bool liesInside(const QString& canonicalPath, const QString& folder) {
   return canonicalPath.startsWith(root, kPathCase);
 }
 
+QSet<QString>& chosenFiles() {
+  static QSet<QString> files;
+  return files;
+}
+
 }  // namespace
 
 std::optional<QString> ContainedName(const QString& name) {
@@ -57,11 +63,16 @@ std::optional<QString> PathInside(const QString& folder, const QString& name) {
   return path + *contained;
 }
 
+void AllowChosenFile(const QString& path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  if (!canonical.isEmpty()) chosenFiles().insert(canonical);
+}
+
 bool MayReadFromDisk(const QString& path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
   if (canonical.isEmpty()) return false;
-  return liesInside(canonical, AppDir()) || liesInside(canonical, DatPack.BaseDir) ||
-         liesInside(canonical, platform::programDataFolder());
+  return chosenFiles().contains(canonical) || liesInside(canonical, AppDir()) ||
+         liesInside(canonical, DatPack.BaseDir) || liesInside(canonical, platform::programDataFolder());
 }
 
 QString ReadableDiskFile(const QString& name) {

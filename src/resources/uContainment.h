@@ -15,9 +15,13 @@ std::optional<QString> ContainedName(const QString& name);
 // the folder.
 std::optional<QString> PathInside(const QString& folder, const QString& name);
 
+// A file the pupil chose in the open-file dialog: reading it is the pupil's say, so it
+// may be read wherever it lies. Empty names are passed over.
+void AllowChosenFile(const QString& path);
+
 // Whether a file found on disk may be read for the textbook: with its links resolved,
 // it lies inside the textbook's folder, the archive's folder or the shell's own data
-// folder.
+// folder, or it is a file the pupil chose.
 bool MayReadFromDisk(const QString& path);
 
 // The file on disk that `name` denotes, whatever its letter case, when it may be

@@ -9,6 +9,7 @@
 #include "PackBytes.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
+#include "resources/skCommand.h"
 #include "resources/uContainment.h"
 #include "resources/uPack.h"
 #include "support/TestSupport.h"
@@ -127,6 +128,16 @@ TEST_F(ReadContainment, TheTextbookAndTheShellsOwnFolderAreRead) {
     EXPECT_TRUE(ResourceExists(c.name));
   }
   EXPECT_TRUE(dialogs->shown.empty());
+}
+
+TEST_F(ReadContainment, AFileThePupilChoseIsReadWhereverItLies) {
+  const QString other = testing_support::writeFile(root, "other/chosen.htm", "chosen");
+  dialogs->openFileAnswers.push_back(other);
+  EXPECT_EQ(CommandParam({QStringLiteral("open_file(htm)")}, 0), other);
+  EXPECT_EQ(load(other), QByteArray("chosen"));
+  // Choosing one file opens no other beside it.
+  EXPECT_TRUE(load(testing_support::writeFile(root, "other/beside.htm", "beside")).isEmpty());
+  EXPECT_TRUE(load(secret).isEmpty());
 }
 
 TEST_F(ReadContainment, PackEntriesOfAnyNameAreStillRead) {
