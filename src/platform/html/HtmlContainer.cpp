@@ -154,9 +154,12 @@ litehtml::uint_ptr HtmlContainer::create_font(const tchar_t* faceName, int size,
                                          decoration & litehtml::font_decoration_linethrough,
                                          decoration & litehtml::font_decoration_overline);
   if (fm) {
+    // A browser's normal line is as tall as the font's line spacing, with the font's
+    // line gap below the text: litehtml puts what a line has above its font's height
+    // on top, so the gap is handed to it as part of the descent.
     fm->ascent = font->metrics.ascent();
-    fm->descent = font->metrics.descent();
-    fm->height = font->metrics.height();
+    fm->descent = font->metrics.lineSpacing() - font->metrics.ascent();
+    fm->height = font->metrics.lineSpacing();
     fm->x_height = font->metrics.xHeight();
     // Spaces only show through decorations; skipping them saves most text draws.
     fm->draw_spaces = italic == litehtml::fontStyleItalic || decoration != litehtml::font_decoration_none;
@@ -171,7 +174,13 @@ void HtmlContainer::delete_font(litehtml::uint_ptr hFont) {
 }
 
 int HtmlContainer::text_width(const tchar_t* text, litehtml::uint_ptr hFont) {
-  return font(hFont).metrics.horizontalAdvance(fromLite(text));
+  // litehtml sets every word and space at whole pixels; handing out the exact widths
+  // rounded as a running sum keeps a line as long as the browser's, so it breaks where
+  // the browser breaks it, instead of gaining a fraction of a pixel at every space.
+  measuredWidth_ += QFontMetricsF(font(hFont).font).horizontalAdvance(fromLite(text));
+  const int width = qRound(measuredWidth_) - handedWidth_;
+  handedWidth_ += width;
+  return width;
 }
 
 void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const tchar_t* text, litehtml::uint_ptr hFont,

@@ -107,6 +107,8 @@ private:
   std::vector<std::shared_ptr<FormElement>> formElements_;
   QPainter* painter_ = nullptr;
   int clipDepth_ = 0;  // painter states saved by set_clip and not yet restored
+  double measuredWidth_ = 0;  // the exact widths of all text measured so far
+  qint64 handedWidth_ = 0;    // the sum of the whole widths handed out for it
 };
 
 }  // namespace platform::html

@@ -45,6 +45,17 @@ tr { display: table-row; vertical-align: inherit; }
 td, th { display: table-cell; vertical-align: inherit; padding: 1px; }
 caption { display: table-caption; }
 caption, th { text-align: center; }
+form { margin-bottom: 1em; }
+table form { margin-bottom: 0; }
+table { font-size: medium; font-weight: normal; font-style: normal; line-height: normal; white-space: normal; }
+body > p:first-child, body > h1:first-child, body > h2:first-child, body > h3:first-child,
+body > h4:first-child, body > h5:first-child, body > h6:first-child, body > ul:first-child,
+body > ol:first-child, body > dl:first-child, body > menu:first-child, body > dir:first-child,
+body > blockquote:first-child, td > p:first-child, td > h1:first-child, td > h2:first-child,
+td > h3:first-child, td > h4:first-child, td > h5:first-child, td > h6:first-child,
+td > ul:first-child, td > ol:first-child, td > dl:first-child, td > menu:first-child,
+td > dir:first-child, td > blockquote:first-child, th > p:first-child { margin-top: 0; }
+td > p:last-child, th > p:last-child { margin-bottom: 0; }
 )css";
 }
 
