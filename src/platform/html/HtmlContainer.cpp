@@ -40,14 +40,24 @@ std::shared_ptr<litehtml::element> make(const std::shared_ptr<litehtml::document
   return std::make_shared<Element>(doc);
 }
 
-// The tags whose litehtml elements we replace; all others keep litehtml's own.
+// The tags whose elements are ours. litehtml's own stay for the few it makes that
+// need nothing more (links, rows, style sheets, the title); every other tag gets the
+// generic element, which knows what all of ours share.
 ElementFactory factoryFor(const litehtml::tstring& tag) {
   static const std::unordered_map<litehtml::tstring, ElementFactory> factories = {
-      {_t("body"), &make<HtmlBody>}, {_t("table"), &make<HtmlTable>}, {_t("td"), &make<HtmlCell>},
-      {_t("th"), &make<HtmlCell>},   {_t("img"), &make<HtmlImage>},
+      {_t("body"), &make<HtmlBody>},       {_t("table"), &make<HtmlTable>},  {_t("td"), &make<HtmlCell>},
+      {_t("th"), &make<HtmlCell>},         {_t("img"), &make<HtmlImage>},    {_t("font"), &make<HtmlFontTag>},
+      {_t("br"), &make<HtmlBreak>},        {_t("hr"), &make<HtmlRule>},      {_t("ol"), &make<HtmlList>},
+      {_t("ul"), &make<HtmlList>},         {_t("li"), &make<HtmlListItem>},  {_t("caption"), &make<HtmlCaption>},
+      {_t("pre"), &make<HtmlPre>},         {_t("p"), &make<HtmlAligned>},    {_t("div"), &make<HtmlAligned>},
+      {_t("h1"), &make<HtmlAligned>},      {_t("h2"), &make<HtmlAligned>},   {_t("h3"), &make<HtmlAligned>},
+      {_t("h4"), &make<HtmlAligned>},      {_t("h5"), &make<HtmlAligned>},   {_t("h6"), &make<HtmlAligned>},
+      {_t("a"), nullptr},                  {_t("tr"), nullptr},              {_t("style"), nullptr},
+      {_t("title"), nullptr},              {_t("link"), nullptr},            {_t("script"), nullptr},
+      {_t("base"), nullptr},
   };
   const auto it = factories.find(tag);
-  return it == factories.end() ? nullptr : it->second;
+  return it == factories.end() ? &make<HtmlGeneric> : it->second;
 }
 
 bool isFormTag(const litehtml::tstring& tag) {
@@ -113,6 +123,30 @@ void drawBrokenSide(QPainter& painter, const QRect& outer, const litehtml::borde
       painter.drawLine(r.topLeft(), r.bottomLeft());
       break;
   }
+}
+
+// The sign of a picture that could not be shown: a torn page with a landscape on it.
+void drawBrokenPictureIcon(QPainter& painter, const QRect& r) {
+  painter.fillRect(r.adjusted(1, 1, -2, -2), QColor(0xD8, 0xEC, 0xF8));
+  painter.setPen(QColor(0x90, 0x90, 0x90));
+  painter.drawRect(r.adjusted(0, 0, -2, -2));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x4C, 0xA6, 0x3C));
+  painter.drawPolygon(QPolygon({r.bottomLeft() + QPoint(1, -2), r.bottomLeft() + QPoint(6, -8),
+                                r.bottomLeft() + QPoint(11, -2)}));
+}
+
+// A double side as two lines of a third of its width each, at its outer and inner edge.
+void drawDoubleSide(QPainter& painter, const QRect& outer, const litehtml::borders& b, int side) {
+  litehtml::borders thin = b;
+  for (litehtml::border* s : {&thin.top, &thin.right, &thin.bottom, &thin.left}) s->width = (s->width + 1) / 3;
+  painter.setPen(Qt::NoPen);
+  const litehtml::border* sides[] = {&b.top, &b.right, &b.bottom, &b.left};
+  painter.setBrush(toQColor(sides[side]->color));
+  painter.drawPolygon(borderSide(outer, thin, side));
+  const QRect inner = outer.adjusted(b.left.width - thin.left.width, b.top.width - thin.top.width,
+                                     thin.right.width - b.right.width, thin.bottom.width - b.bottom.width);
+  painter.drawPolygon(borderSide(inner, thin, side));
 }
 
 QString transformed(const QString& text, litehtml::text_transform tt) {
@@ -189,10 +223,7 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const tchar_t* text, liteh
   const HtmlFont& f = font(hFont);
   painter->setFont(f.font);
   painter->setPen(toQColor(color));
-  // A word's box is as tall as its font; a list number's is as tall as the line, and
-  // its baseline sits half the leading down, as the line's text does.
-  const int leading = std::max(0, (pos.height - f.metrics.height()) / 2);
-  painter->drawText(QPoint(pos.x, pos.y + leading + f.metrics.ascent()), fromLite(text));
+  painter->drawText(QPoint(pos.x, pos.y + f.metrics.ascent()), fromLite(text));
 }
 
 int HtmlContainer::pt_to_px(int pt) const {
@@ -220,7 +251,7 @@ void HtmlContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
     case litehtml::list_style_type_circle:
       painter->setPen(QPen(color, 1));
       painter->setBrush(Qt::NoBrush);
-      painter->drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+      painter->drawEllipse(QRectF(box));
       break;
     case litehtml::list_style_type_square:
       painter->fillRect(box, color);
@@ -258,13 +289,24 @@ bool HtmlContainer::hasPicture(const tchar_t* src) {
   return *src && images_.find(pictureName(src, nullptr));
 }
 
-void HtmlContainer::drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box) {
+void HtmlContainer::drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box, const QString& alt,
+                                       litehtml::uint_ptr altFont, litehtml::web_color altColor) {
   QPainter* painter = painterOf(hdc);
   const QRect r = toQRect(box);
+  painter->save();
   painter->fillRect(r, QColor(0xE0, 0xE0, 0xE0));
-  painter->setPen(QColor(0x80, 0x80, 0x80));
+  painter->setPen(QColor(0xC0, 0xC0, 0xC0));
   painter->setBrush(Qt::NoBrush);
   painter->drawRect(r.adjusted(0, 0, -1, -1));
+  painter->setClipRect(r.adjusted(1, 1, -1, -1), Qt::IntersectClip);
+  drawBrokenPictureIcon(*painter, QRect(r.topLeft() + QPoint(2, 2), QSize(16, 16)));
+  if (!alt.isEmpty() && altFont) {
+    const HtmlFont& f = font(altFont);
+    painter->setFont(f.font);
+    painter->setPen(toQColor(altColor));
+    painter->drawText(QPoint(r.left() + 19, r.top() + 1 + f.metrics.ascent()), alt);
+  }
+  painter->restore();
 }
 
 void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) {
@@ -308,6 +350,10 @@ void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders
     if (!isDrawn(border)) continue;
     if (border.style == litehtml::border_style_dotted || border.style == litehtml::border_style_dashed) {
       drawBrokenSide(*painter, outer, border, side);
+      continue;
+    }
+    if (border.style == litehtml::border_style_double && border.width >= 3) {
+      drawDoubleSide(*painter, outer, borders, side);
       continue;
     }
     painter->setPen(Qt::NoPen);

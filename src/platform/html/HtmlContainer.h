@@ -52,7 +52,10 @@ public:
   static const HtmlFont& font(litehtml::uint_ptr handle) { return *reinterpret_cast<HtmlFont*>(handle); }
 
   bool hasPicture(const litehtml::tchar_t* src);
-  void drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box);
+  // The placeholder of a picture that is missing, with its alt text in the font and
+  // colour of its element.
+  void drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box, const QString& alt,
+                          litehtml::uint_ptr altFont, litehtml::web_color altColor);
 
   // litehtml::document_container
   litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,

@@ -22,7 +22,8 @@ QString standIn(const QString& family) {
       {QStringLiteral("ms sans serif"), QStringLiteral("DejaVu Sans")},
       {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
       {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
-      {QStringLiteral("monospace"), QStringLiteral("Liberation Mono")},
+      // The monospace family browsers use here.
+      {QStringLiteral("monospace"), QStringLiteral("DejaVu Sans Mono")},
   };
   return standIns.value(family.toLower());
 }

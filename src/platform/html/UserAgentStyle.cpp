@@ -33,6 +33,7 @@ a[href] { color: #0000ff; text-decoration: underline; cursor: pointer; }
 ul, menu, dir { list-style-type: disc; padding-left: 40px; }
 ol { list-style-type: decimal; padding-left: 40px; }
 ul ul, ol ul { list-style-type: circle; }
+ul ul ul, ul ol ul, ol ul ul, ol ol ul { list-style-type: square; }
 ul ul, ul ol, ol ul, ol ol { margin-top: 0; margin-bottom: 0; }
 li { display: list-item; }
 hr { margin: 0.5em auto; border-style: inset; border-width: 1px; border-color: gray; }
