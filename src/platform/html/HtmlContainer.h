@@ -15,6 +15,7 @@
 
 #include "platform/html/HtmlFonts.h"
 #include "platform/html/HtmlImages.h"
+#include "platform/html/UserAgentStyle.h"
 
 class QPainter;
 
@@ -47,6 +48,9 @@ public:
   // does not pass it to them); null between draws.
   void setPainter(QPainter* painter);
   QString caption() const { return caption_; }
+  // The mode the page is laid out in; set before the document is made.
+  void setDocumentMode(DocumentMode mode) { mode_ = mode; }
+  DocumentMode documentMode() const { return mode_; }
   // The form elements in page order.
   const std::vector<std::shared_ptr<FormElement>>& formElements() const { return formElements_; }
   static const HtmlFont& font(litehtml::uint_ptr handle) { return *reinterpret_cast<HtmlFont*>(handle); }
@@ -104,6 +108,7 @@ private:
   litehtml::tstring defaultFontName_;
   QSize viewport_;
   QString caption_;
+  DocumentMode mode_ = DocumentMode::Quirks;
   HtmlImages images_;
   QHash<QString, QString> pictureNames_;  // reference and base -> resolved name
   std::unordered_map<litehtml::uint_ptr, std::unique_ptr<HtmlFont>> fonts_;

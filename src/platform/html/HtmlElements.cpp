@@ -122,6 +122,20 @@ void justifyLine(litehtml::box& line, int right) {
   }
 }
 
+bool holdsOnlyClearingBreak(litehtml::box& line) {
+  litehtml::elements_vector items;
+  line.get_elements(items);
+  bool clearing = false;
+  for (const auto& item : items) {
+    if (item->is_break()) {
+      clearing = clearing || item->get_clear() != litehtml::clear_none;
+    } else if (!item->skip() && !item->is_white_space()) {
+      return false;
+    }
+  }
+  return clearing;
+}
+
 // The baseline of a line: that of its text, or the bottom of the first picture or
 // inline block that sits on it.
 std::optional<int> lineBaseline(litehtml::box& line) {
@@ -180,11 +194,25 @@ void HtmlTag<Base>::useMonospaceSize() {
 template <class Base>
 void HtmlTag<Base>::parse_styles(bool is_reparse) {
   Base::parse_styles(is_reparse);
+  roundLineHeight();
   // litehtml inherits vertical-align, which moves everything inside a <sup> again.
   if (!this->m_style.get_property(_t("vertical-align"))) this->m_vertical_align = litehtml::va_baseline;
   const bool shifted =
       this->m_vertical_align == litehtml::va_sub || this->m_vertical_align == litehtml::va_super;
   if (shifted && this->m_display == litehtml::display_inline) this->m_display = litehtml::display_inline_block;
+}
+
+// litehtml cuts a line height given as a factor or a percentage down to whole pixels,
+// so that a long page ends up short by a pixel every few lines; rounding keeps it close.
+template <class Base>
+void HtmlTag<Base>::roundLineHeight() {
+  litehtml::css_length height;
+  height.fromString(this->get_style_property(_t("line-height"), true, _t("normal")), _t("normal"));
+  if (height.is_predefined()) return;
+  if (height.units() == litehtml::css_units_none)
+    this->m_line_height = int(std::lround(height.val() * this->m_font_size));
+  if (height.units() == litehtml::css_units_percentage)
+    this->m_line_height = int(std::lround(height.val() * this->m_font_size / 100));
 }
 
 template <class Base>
@@ -224,10 +252,38 @@ int HtmlTag<Base>::get_base_line() {
 template <class Base>
 int HtmlTag<Base>::render(int x, int y, int max_width, bool second_pass) {
   const int width = Base::render(x, y, max_width, second_pass);
+  clearAfterLoneBreaks();
   collapseMarginsAfterFrames();
   if (this->m_text_align == litehtml::text_align_justify && this->m_white_space == litehtml::white_space_normal)
     justifyLines();
   return width;
+}
+
+// A line that holds nothing but a clearing <br> stays where it is in browsers, and only
+// what follows it goes below the floats; litehtml moves the line itself below them.
+template <class Base>
+void HtmlTag<Base>::clearAfterLoneBreaks() {
+  int lifted = 0;
+  for (size_t i = 0; i < this->m_boxes.size(); ++i) {
+    litehtml::box& line = *this->m_boxes[i];
+    if (lifted) line.y_shift(-lifted);
+    if (line.get_type() != litehtml::box_line || !holdsOnlyClearingBreak(line)) continue;
+    const int natural = i ? this->m_boxes[i - 1]->bottom() : 0;
+    const int cleared = line.top();
+    if (cleared <= natural) continue;
+    const bool last = i + 1 == this->m_boxes.size();
+    const int height = last ? this->line_height() : line.height();
+    line.y_shift(natural - cleared);
+    // What follows starts below the floats or below the line, whichever is lower.
+    const int lift = (cleared + line.height()) - std::max(natural + height, cleared);
+    if (last) {
+      this->m_pos.height += std::max(0, natural + height - cleared);
+      return;
+    }
+    lifted += lift;
+  }
+  int fixed = 0;
+  if (lifted && !this->get_predefined_height(fixed)) this->m_pos.height -= lifted;
 }
 
 // litehtml collapses the bottom margin of a block with the top margin of the next one
@@ -454,6 +510,28 @@ void HtmlImage::parse_attributes() {
     addStyle(*this, m_style, _t("margin-top"), pixels(t_atoi(space)));
     addStyle(*this, m_style, _t("margin-bottom"), pixels(t_atoi(space)));
   }
+}
+
+// In old pages a line that holds pictures and no text is only as tall as its pictures:
+// browsers leave out the room the block's font would keep below them.
+int HtmlImage::get_base_line() {
+  const int base = HtmlTag::get_base_line();
+  if (containerOf(*this).documentMode() == DocumentMode::Standards || !m_box || !is_inline_box() ||
+      m_vertical_align != litehtml::va_baseline || m_box->get_type() != litehtml::box_line)
+    return base;
+  litehtml::elements_vector items;
+  m_box->get_elements(items);
+  const bool text = std::any_of(items.begin(), items.end(), [](const litehtml::element::ptr& item) {
+    return !item->skip() && item->get_display() == litehtml::display_inline_text && !item->is_white_space();
+  });
+  if (text) return base;
+  for (auto block = parent(); block; block = block->parent()) {
+    if (block->get_display() == litehtml::display_inline) continue;
+    litehtml::font_metrics fm;
+    block->get_font(&fm);
+    return fm.base_line();
+  }
+  return base;
 }
 
 void HtmlImage::draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) {

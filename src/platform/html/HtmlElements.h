@@ -47,7 +47,9 @@ public:
 private:
   void justifyLines();
   void useMonospaceSize();
+  void roundLineHeight();
   void collapseMarginsAfterFrames();
+  void clearAfterLoneBreaks();
 };
 
 // The elements of tags litehtml has no element of its own for.
@@ -104,6 +106,7 @@ class HtmlImage : public HtmlTag<litehtml::el_image> {
 public:
   using HtmlTag::HtmlTag;
   void parse_attributes() override;
+  int get_base_line() override;
   void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override;
 };
 
