@@ -45,15 +45,33 @@ std::shared_ptr<litehtml::element> make(const std::shared_ptr<litehtml::document
 // generic element, which knows what all of ours share.
 ElementFactory factoryFor(const litehtml::tstring& tag) {
   static const std::unordered_map<litehtml::tstring, ElementFactory> factories = {
-      {_t("body"), &make<HtmlBody>},       {_t("table"), &make<HtmlTable>},  {_t("td"), &make<HtmlCell>},
-      {_t("th"), &make<HtmlCell>},         {_t("img"), &make<HtmlImage>},    {_t("font"), &make<HtmlFontTag>},
-      {_t("br"), &make<HtmlBreak>},        {_t("hr"), &make<HtmlRule>},      {_t("ol"), &make<HtmlList>},
-      {_t("ul"), &make<HtmlList>},         {_t("li"), &make<HtmlListItem>},  {_t("caption"), &make<HtmlCaption>},
-      {_t("pre"), &make<HtmlPre>},         {_t("p"), &make<HtmlAligned>},    {_t("div"), &make<HtmlAligned>},
-      {_t("h1"), &make<HtmlAligned>},      {_t("h2"), &make<HtmlAligned>},   {_t("h3"), &make<HtmlAligned>},
-      {_t("h4"), &make<HtmlAligned>},      {_t("h5"), &make<HtmlAligned>},   {_t("h6"), &make<HtmlAligned>},
-      {_t("a"), nullptr},                  {_t("tr"), nullptr},              {_t("style"), nullptr},
-      {_t("title"), nullptr},              {_t("link"), nullptr},            {_t("script"), nullptr},
+      {_t("body"), &make<HtmlBody>},
+      {_t("table"), &make<HtmlTable>},
+      {_t("td"), &make<HtmlCell>},
+      {_t("th"), &make<HtmlCell>},
+      {_t("img"), &make<HtmlImage>},
+      {_t("font"), &make<HtmlFontTag>},
+      {_t("br"), &make<HtmlBreak>},
+      {_t("hr"), &make<HtmlRule>},
+      {_t("ol"), &make<HtmlList>},
+      {_t("ul"), &make<HtmlList>},
+      {_t("li"), &make<HtmlListItem>},
+      {_t("caption"), &make<HtmlCaption>},
+      {_t("pre"), &make<HtmlPre>},
+      {_t("p"), &make<HtmlAligned>},
+      {_t("div"), &make<HtmlAligned>},
+      {_t("h1"), &make<HtmlAligned>},
+      {_t("h2"), &make<HtmlAligned>},
+      {_t("h3"), &make<HtmlAligned>},
+      {_t("h4"), &make<HtmlAligned>},
+      {_t("h5"), &make<HtmlAligned>},
+      {_t("h6"), &make<HtmlAligned>},
+      {_t("a"), nullptr},
+      {_t("tr"), nullptr},
+      {_t("style"), nullptr},
+      {_t("title"), nullptr},
+      {_t("link"), nullptr},
+      {_t("script"), nullptr},
       {_t("base"), nullptr},
   };
   const auto it = factories.find(tag);
@@ -132,14 +150,15 @@ void drawBrokenPictureIcon(QPainter& painter, const QRect& r) {
   painter.drawRect(r.adjusted(0, 0, -2, -2));
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0x4C, 0xA6, 0x3C));
-  painter.drawPolygon(QPolygon({r.bottomLeft() + QPoint(1, -2), r.bottomLeft() + QPoint(6, -8),
-                                r.bottomLeft() + QPoint(11, -2)}));
+  painter.drawPolygon(QPolygon(
+      {r.bottomLeft() + QPoint(1, -2), r.bottomLeft() + QPoint(6, -8), r.bottomLeft() + QPoint(11, -2)}));
 }
 
 // A double side as two lines of a third of its width each, at its outer and inner edge.
 void drawDoubleSide(QPainter& painter, const QRect& outer, const litehtml::borders& b, int side) {
   litehtml::borders thin = b;
-  for (litehtml::border* s : {&thin.top, &thin.right, &thin.bottom, &thin.left}) s->width = (s->width + 1) / 3;
+  for (litehtml::border* s : {&thin.top, &thin.right, &thin.bottom, &thin.left})
+    s->width = (s->width + 1) / 3;
   painter.setPen(Qt::NoPen);
   const litehtml::border* sides[] = {&b.top, &b.right, &b.bottom, &b.left};
   painter.setBrush(toQColor(sides[side]->color));
@@ -289,8 +308,9 @@ bool HtmlContainer::hasPicture(const tchar_t* src) {
   return *src && images_.find(pictureName(src, nullptr));
 }
 
-void HtmlContainer::drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box, const QString& alt,
-                                       litehtml::uint_ptr altFont, litehtml::web_color altColor) {
+void HtmlContainer::drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box,
+                                       const QString& alt, litehtml::uint_ptr altFont,
+                                       litehtml::web_color altColor) {
   QPainter* painter = painterOf(hdc);
   const QRect r = toQRect(box);
   painter->save();
@@ -452,6 +472,23 @@ litehtml::tstring HtmlContainer::resolve_color(const litehtml::tstring& color) c
   static const QRegularExpression bareHex(QStringLiteral("^[0-9a-fA-F]{6}$"));
   const QString value = fromLite(color);
   return bareHex.match(value).hasMatch() ? toLite(QLatin1Char('#') + value) : litehtml::tstring();
+}
+
+// Browsers may break a line after the hyphen of a compound word ("северо-запад");
+// litehtml breaks only at spaces, so such a word goes to it in two pieces.
+void HtmlContainer::split_text(const char* text, const std::function<void(const tchar_t*)>& on_word,
+                               const std::function<void(const tchar_t*)>& on_space) {
+  const auto splitAtHyphens = [&on_word](const tchar_t* word) {
+    const QString whole = fromLite(word);
+    qsizetype from = 0;
+    for (qsizetype i = 1; i + 1 < whole.size(); ++i) {
+      if (whole[i] != QLatin1Char('-') || !whole[i - 1].isLetter() || !whole[i + 1].isLetter()) continue;
+      on_word(toLite(whole.mid(from, i + 1 - from)).c_str());
+      from = i + 1;
+    }
+    on_word(from ? toLite(whole.mid(from)).c_str() : word);
+  };
+  document_container::split_text(text, splitAtHyphens, on_space);
 }
 
 }  // namespace platform::html

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -97,6 +98,8 @@ public:
   void get_media_features(litehtml::media_features& media) const override;
   void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
   litehtml::tstring resolve_color(const litehtml::tstring& color) const override;
+  void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
+                  const std::function<void(const litehtml::tchar_t*)>& on_space) override;
 
 private:
   QString pictureName(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl);
@@ -114,7 +117,7 @@ private:
   std::unordered_map<litehtml::uint_ptr, std::unique_ptr<HtmlFont>> fonts_;
   std::vector<std::shared_ptr<FormElement>> formElements_;
   QPainter* painter_ = nullptr;
-  int clipDepth_ = 0;  // painter states saved by set_clip and not yet restored
+  int clipDepth_ = 0;         // painter states saved by set_clip and not yet restored
   double measuredWidth_ = 0;  // the exact widths of all text measured so far
   qint64 handedWidth_ = 0;    // the sum of the whole widths handed out for it
 };

@@ -199,7 +199,13 @@ void HtmlTag<Base>::parse_styles(bool is_reparse) {
   if (!this->m_style.get_property(_t("vertical-align"))) this->m_vertical_align = litehtml::va_baseline;
   const bool shifted =
       this->m_vertical_align == litehtml::va_sub || this->m_vertical_align == litehtml::va_super;
-  if (shifted && this->m_display == litehtml::display_inline) this->m_display = litehtml::display_inline_block;
+  // litehtml breaks lines by the white-space of the block alone: an inline element
+  // that keeps its text on one line (<nobr>) does so as an inline block.
+  const auto parent = this->parent();
+  const bool unbroken = this->m_white_space == litehtml::white_space_nowrap && parent &&
+                        parent->get_white_space() != litehtml::white_space_nowrap;
+  if ((shifted || unbroken) && this->m_display == litehtml::display_inline)
+    this->m_display = litehtml::display_inline_block;
 }
 
 // litehtml cuts a line height given as a factor or a percentage down to whole pixels,
@@ -230,7 +236,8 @@ void HtmlTag<Base>::calc_outlines(int parent_width) {
         !child->in_normal_flow() || child->get_float() != litehtml::float_none)
       continue;
     const auto kind = child->get_display();
-    if (kind != litehtml::display_block && kind != litehtml::display_list_item && kind != litehtml::display_table)
+    if (kind != litehtml::display_block && kind != litehtml::display_list_item &&
+        kind != litehtml::display_table)
       return;
     child->calc_outlines(parent_width);
     this->m_margins.top = std::max(this->m_margins.top, child->margin_top());
@@ -254,7 +261,8 @@ int HtmlTag<Base>::render(int x, int y, int max_width, bool second_pass) {
   const int width = Base::render(x, y, max_width, second_pass);
   clearAfterLoneBreaks();
   collapseMarginsAfterFrames();
-  if (this->m_text_align == litehtml::text_align_justify && this->m_white_space == litehtml::white_space_normal)
+  if (this->m_text_align == litehtml::text_align_justify &&
+      this->m_white_space == litehtml::white_space_normal)
     justifyLines();
   return width;
 }
@@ -426,7 +434,8 @@ void HtmlTable::moveCaptionsBelow() {
   const int rowsHeight = m_pos.height - m_grid->captions_height();
   std::vector<litehtml::element::ptr> bottom;
   for (const auto& caption : m_grid->captions()) {
-    if (litehtml::t_strcasecmp(caption->get_style_property(_t("caption-side"), false, _t("top")), _t("bottom"))) {
+    if (litehtml::t_strcasecmp(caption->get_style_property(_t("caption-side"), false, _t("top")),
+                               _t("bottom"))) {
       caption->get_position().y += above - caption->top();
       above += caption->height();
       continue;
@@ -556,8 +565,8 @@ void HtmlFontTag::parse_attributes() {
     if (!text.empty() && (text[0] == _t('+') || text[0] == _t('-') || litehtml::t_isdigit(text[0]))) {
       const bool relative = text[0] == _t('+') || text[0] == _t('-');
       const int step = std::clamp((relative ? 3 : 0) + t_atoi(text.c_str()), 1, 7);
-      static const tchar_t* const keywords[] = {_t("x-small"), _t("small"),    _t("medium"),
-                                                _t("large"),   _t("x-large"),  _t("xx-large")};
+      static const tchar_t* const keywords[] = {_t("x-small"), _t("small"),   _t("medium"),
+                                                _t("large"),   _t("x-large"), _t("xx-large")};
       // Size 7 is half again as large as 6; CSS 2 has no keyword for it.
       const int medium = get_document()->container()->get_default_font_size();
       addStyle(*this, m_style, _t("font-size"), step < 7 ? tstring(keywords[step - 1]) : pixels(medium * 3));
@@ -569,8 +578,10 @@ void HtmlFontTag::parse_attributes() {
 void HtmlBreak::parse_attributes() {
   if (const tchar_t* clear = get_attr(_t("clear"))) {
     const tstring side = lowered(clear);
-    if (side == _t("all") || side == _t("both")) m_style.add_property(_t("clear"), _t("both"), nullptr, false, this);
-    if (side == _t("left") || side == _t("right")) m_style.add_property(_t("clear"), side.c_str(), nullptr, false, this);
+    if (side == _t("all") || side == _t("both"))
+      m_style.add_property(_t("clear"), _t("both"), nullptr, false, this);
+    if (side == _t("left") || side == _t("right"))
+      m_style.add_property(_t("clear"), side.c_str(), nullptr, false, this);
   }
   el_break::parse_attributes();
 }
@@ -617,7 +628,8 @@ const tchar_t* listStyleType(const tchar_t* type) {
 
 void addListStyleType(litehtml::html_tag& el, litehtml::style& style) {
   const tchar_t* type = el.get_attr(_t("type"));
-  if (const tchar_t* kind = type ? listStyleType(type) : nullptr) addStyle(el, style, _t("list-style-type"), kind);
+  if (const tchar_t* kind = type ? listStyleType(type) : nullptr)
+    addStyle(el, style, _t("list-style-type"), kind);
 }
 
 }  // namespace
@@ -674,7 +686,8 @@ void HtmlListItem::drawMarker(litehtml::uint_ptr hdc, const litehtml::position& 
   litehtml::font_metrics fm;
   const litehtml::uint_ptr font = get_font(&fm);
   const int baseline = content.y + firstBaseline().value_or(fm.ascent);
-  const int start = content.x + (m_list_style_position == litehtml::list_style_position_inside ? m_font_size : 0);
+  const int start =
+      content.x + (m_list_style_position == litehtml::list_style_position_inside ? m_font_size : 0);
   litehtml::list_marker marker;
   marker.color = get_color(_t("color"), true, litehtml::web_color(0, 0, 0));
   marker.marker_type = m_list_style_type;
@@ -687,7 +700,8 @@ void HtmlListItem::drawMarker(litehtml::uint_ptr hdc, const litehtml::position& 
     litehtml::size size;
     container.get_image_size(marker.image.c_str(), marker.baseurl, size);
     const int space = HtmlContainer::font(font).metrics.horizontalAdvance(QLatin1Char(' '));
-    marker.pos = litehtml::position(start - space - size.width, baseline - size.height, size.width, size.height);
+    marker.pos =
+        litehtml::position(start - space - size.width, baseline - size.height, size.width, size.height);
     container.draw_list_marker(hdc, marker);
     return;
   }
@@ -704,7 +718,8 @@ void HtmlListItem::drawMarker(litehtml::uint_ptr hdc, const litehtml::position& 
   }
   const int offset = fm.ascent * 2 / 3;
   const int side = (offset + 1) / 2;
-  marker.pos = litehtml::position(start - offset - 7, baseline - fm.ascent + 3 * (fm.ascent - offset) / 2, side, side);
+  marker.pos =
+      litehtml::position(start - offset - 7, baseline - fm.ascent + 3 * (fm.ascent - offset) / 2, side, side);
   container.draw_list_marker(hdc, marker);
 }
 
