@@ -388,6 +388,42 @@ TEST(HtmlPresentation, NormalLinesAreAsTallAsTheFontsLineSpacing) {
   }
 }
 
+// Ten lines of a line height of 1.45 at 14 pixels take 203 pixels, as in a browser, not
+// ten times 20.
+TEST(HtmlPresentation, LinesOfAFractionalLineHeightAddUpTheirFractions) {
+  const QImage shot =
+      page(QStringLiteral("<body style=\"margin:0;font-size:14px;line-height:1.45\"><p style=\"margin:0\">") +
+           QStringLiteral("Ш<br>").repeated(9) + QStringLiteral("Ш</p><p style=\"margin:0\">Ш</p></body>"));
+  const auto rows = inkRows(shot);
+  ASSERT_EQ(rows.size(), 11u);
+  EXPECT_NEAR(rows[10].first - rows[0].first, 203, 1);
+}
+
+// In a page without a doctype a line of small print is as tall as the small print,
+// not as the line height of the block around it; text of the block itself keeps it.
+TEST(HtmlPresentation, ALineOfSmallPrintAloneIsOnlyAsTallAsItsPrint) {
+  const auto lineTops = [](const char* doctype, const char* second) {
+    const auto rows =
+        inkRows(page(QString::fromLatin1(doctype) +
+                     QStringLiteral("<body style=\"margin:0;font-size:30px\"><div>Ш<br>%1<br>Ш</div></body>")
+                         .arg(QString::fromUtf8(second))));
+    return rows.size() == 3 ? rows[2].first - rows[0].first : -1;
+  };
+  const char* small = "<span style=\"font-size:12px\">Ш</span>";
+  EXPECT_LT(lineTops("", small), lineTops("", "Ш"));
+  EXPECT_EQ(lineTops("<!DOCTYPE html>", small), lineTops("<!DOCTYPE html>", "Ш"));
+}
+
+// A table made wider than its width by a long unbroken piece lays its other lines out
+// at the wider width.
+TEST(HtmlPresentation, ACellWidenedByItsContentBreaksItsLinesAtItsNewWidth) {
+  const QImage shot = page(
+      QStringLiteral("<body style=\"margin:0\"><table width=100 cellspacing=0 cellpadding=0 border=0><tr><td>"
+                     "Слово слово слово <nobr>неразрывный кусок текста длиной больше ста "
+                     "пикселей</nobr></td></tr></table></body>"));
+  EXPECT_EQ(inkRows(shot).size(), 2u);
+}
+
 // Words set one by one add up to the width of the whole text, so that a line breaks
 // where the browser breaks it.
 TEST(HtmlPresentation, ALineHoldsAsManyWordsAsItsWidthHolds) {

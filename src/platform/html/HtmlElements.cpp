@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/html/HtmlContainer.h"
@@ -120,6 +121,34 @@ void justifyLine(litehtml::box& line, int right) {
     pos.width += widened - shift;
     shift = widened;
   }
+}
+
+// The top and bottom of a line's text and pictures with only their own line heights;
+// none when text of `block` itself stands in it or it holds no text.
+std::optional<std::pair<int, int>> extentWithoutStrut(const litehtml::elements_vector& items,
+                                                      const litehtml::element* block) {
+  int top = INT_MAX, bottom = INT_MIN;
+  bool text = false;
+  for (const auto& item : items) {
+    if (item->skip() || item->is_white_space()) continue;
+    if (item->get_display() != litehtml::display_inline_text) {
+      if (!item->is_inline_box()) continue;
+      top = std::min(top, item->top());
+      bottom = std::max(bottom, item->bottom());
+      continue;
+    }
+    if (item->parent().get() == block) return std::nullopt;
+    litehtml::font_metrics fm;
+    item->get_font(&fm);
+    const int lineHeight = item->line_height();
+    const int above = fm.ascent + (lineHeight - fm.ascent - fm.descent) / 2;
+    const int baseline = item->get_position().y + fm.ascent;
+    top = std::min(top, baseline - above);
+    bottom = std::max(bottom, baseline - above + lineHeight);
+    text = true;
+  }
+  if (!text) return std::nullopt;
+  return std::make_pair(top, bottom);
 }
 
 bool holdsOnlyClearingBreak(litehtml::box& line) {
@@ -259,12 +288,78 @@ int HtmlTag<Base>::get_base_line() {
 template <class Base>
 int HtmlTag<Base>::render(int x, int y, int max_width, bool second_pass) {
   const int width = Base::render(x, y, max_width, second_pass);
+  dropStruts();
+  addLineHeightFractions();
   clearAfterLoneBreaks();
   collapseMarginsAfterFrames();
   if (this->m_text_align == litehtml::text_align_justify &&
       this->m_white_space == litehtml::white_space_normal)
     justifyLines();
   return width;
+}
+
+template <class Base>
+std::optional<double> HtmlTag<Base>::exactLineHeight() const {
+  litehtml::css_length height;
+  height.fromString(this->get_style_property(_t("line-height"), true, _t("normal")), _t("normal"));
+  if (height.is_predefined()) return std::nullopt;
+  switch (height.units()) {
+    case litehtml::css_units_none:
+    case litehtml::css_units_em:
+      return height.val() * this->m_font_size;
+    case litehtml::css_units_percentage:
+      return height.val() * this->m_font_size / 100;
+    case litehtml::css_units_px:
+      return height.val();
+    default:
+      return std::nullopt;
+  }
+}
+
+// Browsers set lines of a line height like 1.45 at fractions of a pixel, each line a
+// little lower than litehtml's whole pixels set it; the lines and what follows them
+// move down by the fractions added up, rounded.
+template <class Base>
+void HtmlTag<Base>::addLineHeightFractions() {
+  const std::optional<double> exact = exactLineHeight();
+  if (!exact || std::abs(*exact - this->m_line_height) < 1e-3) return;
+  double carried = 0;
+  int shift = 0;
+  for (const auto& box : this->m_boxes) {
+    if (shift) box->y_shift(shift);
+    if (box->get_type() != litehtml::box_line || box->height() != this->m_line_height) continue;
+    carried += *exact - this->m_line_height;
+    shift = int(std::lround(carried));
+  }
+  liftFollowing(-shift);
+}
+
+// Grows or shrinks the block by what its boxes were moved up (negative: down).
+template <class Base>
+void HtmlTag<Base>::liftFollowing(int lifted) {
+  int fixed = 0;
+  if (lifted && !this->get_predefined_height(fixed)) this->m_pos.height -= lifted;
+}
+
+// In old pages the block's own line height does not count for a line that holds no
+// text of the block itself: a line of small print in a <span> is only as tall as the
+// span's text.
+template <class Base>
+void HtmlTag<Base>::dropStruts() {
+  if (containerOf(*this).documentMode() == DocumentMode::Standards) return;
+  int lifted = 0;
+  for (const auto& box : this->m_boxes) {
+    if (lifted) box->y_shift(-lifted);
+    if (box->get_type() != litehtml::box_line) continue;
+    litehtml::elements_vector items;
+    box->get_elements(items);
+    const std::optional<std::pair<int, int>> extent = extentWithoutStrut(items, this);
+    if (!extent || extent->second - extent->first >= box->height()) continue;
+    const int up = extent->first - box->top();
+    for (const auto& item : items) item->get_position().y -= up;
+    lifted += box->height() - (extent->second - extent->first);
+  }
+  liftFollowing(lifted);
 }
 
 // A line that holds nothing but a clearing <br> stays where it is in browsers, and only
@@ -489,6 +584,15 @@ void HtmlCell::parse_attributes() {
     const tchar_t* color = table->get_attr(_t("bordercolor"));
     addStyle(*this, m_style, _t("border-color"), color ? color : _t("gray"));
   }
+}
+
+int HtmlCell::render(int x, int y, int max_width, bool second_pass) {
+  const int width = HtmlTag::render(x, y, max_width, second_pass);
+  // A cell that its content makes wider than it was laid out at ends up that wide, and
+  // litehtml would keep the lines it broke at the narrower width. (A width of 1 asks
+  // for the narrowest the content can be, which is always wider.)
+  if (width <= max_width || max_width <= 1) return width;
+  return HtmlTag::render(x, y, width, second_pass);
 }
 
 void HtmlImage::parse_attributes() {

@@ -48,6 +48,10 @@ private:
   void justifyLines();
   void useMonospaceSize();
   void roundLineHeight();
+  std::optional<double> exactLineHeight() const;
+  void addLineHeightFractions();
+  void dropStruts();
+  void liftFollowing(int lifted);
   void collapseMarginsAfterFrames();
   void clearAfterLoneBreaks();
 };
@@ -98,6 +102,7 @@ class HtmlCell : public HtmlTag<litehtml::el_td> {
 public:
   using HtmlTag::HtmlTag;
   void parse_attributes() override;
+  int render(int x, int y, int max_width, bool second_pass = false) override;
 };
 
 // <img align border hspace vspace>, and a placeholder box with the alt text for a
