@@ -5,6 +5,9 @@
 // the real viewer draws.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <cmath>
+
 #include "HtmlTestSupport.h"
 
 using html_testing::countNear;
@@ -422,6 +425,63 @@ TEST(HtmlPresentation, ACellWidenedByItsContentBreaksItsLinesAtItsNewWidth) {
                      "Слово слово слово <nobr>неразрывный кусок текста длиной больше ста "
                      "пикселей</nobr></td></tr></table></body>"));
   EXPECT_EQ(inkRows(shot).size(), 2u);
+}
+
+// The words of a line stand where the whole line set at once puts them, at fractions
+// of a pixel, not each at the whole pixel nearest to it.
+TEST(HtmlPresentation, WordsStandWhereTheWholeLineWouldPutThem) {
+  const QString text = QStringLiteral("Молекула воды состоит из двух атомов водорода и кислорода");
+  const QImage shot =
+      page(QStringLiteral("<body style=\"margin:0;font-size:20px;font-family:'Liberation Serif'\">"
+                          "<div>%1</div></body>")
+               .arg(text));
+  QFont font(QStringLiteral("Liberation Serif"));
+  font.setPixelSize(20);
+  QImage whole(shot.size(), QImage::Format_RGB32);
+  whole.fill(Qt::white);
+  {
+    QPainter painter(&whole);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, QFontMetrics(font).ascent()), text);
+  }
+  int ink = 0, apart = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      ink += dark(whole, x, y);
+      apart += !near(pixel(shot, x, y), pixel(whole, x, y), 48);
+    }
+  ASSERT_GT(ink, 500);
+  EXPECT_LT(apart, ink / 20);
+}
+
+// Of what a line height leaves beside the text, the smaller half goes above it.
+TEST(HtmlPresentation, TheTextOfATallLineSitsAsHighAsBrowsersSetIt) {
+  struct Case {
+    const char* family;
+    int size;
+    double lineHeight;
+  };
+  const Case cases[] = {{"DejaVu Sans", 12, 1.45},
+                        {"DejaVu Sans", 15, 1.45},
+                        {"Liberation Serif", 16, 1.5},
+                        {"Liberation Sans", 20, 2.0}};
+  for (const Case& c : cases) {
+    QFont font(QString::fromLatin1(c.family));
+    font.setPixelSize(c.size);
+    const QFontMetrics metrics(font);
+    const int baseline = int(std::floor((c.size * c.lineHeight - metrics.ascent() - metrics.descent()) / 2)) +
+                         metrics.ascent();
+    const QImage shot =
+        page(QStringLiteral("<body style=\"margin:0;font-size:%1px;font-family:'%2';line-height:%3\">"
+                            "<div>ШШШ</div></body>")
+                 .arg(c.size)
+                 .arg(QString::fromLatin1(c.family))
+                 .arg(c.lineHeight));
+    const auto rows = inkRows(shot);
+    ASSERT_EQ(rows.size(), 1u) << c.family << " " << c.size;
+    EXPECT_EQ(rows[0].second, baseline - 1) << c.family << " " << c.size;
+  }
 }
 
 // Words set one by one add up to the width of the whole text, so that a line breaks

@@ -196,6 +196,7 @@ HtmlContainer::~HtmlContainer() = default;
 void HtmlContainer::setPainter(QPainter* painter) {
   for (; clipDepth_ > 0; --clipDepth_) painter_->restore();
   painter_ = painter;
+  run_ = TextRun();
 }
 
 litehtml::uint_ptr HtmlContainer::create_font(const tchar_t* faceName, int size, int weight,
@@ -214,8 +215,8 @@ litehtml::uint_ptr HtmlContainer::create_font(const tchar_t* faceName, int size,
     fm->descent = font->metrics.lineSpacing() - font->metrics.ascent();
     fm->height = font->metrics.lineSpacing();
     fm->x_height = font->metrics.xHeight();
-    // Spaces only show through decorations; skipping them saves most text draws.
-    fm->draw_spaces = italic == litehtml::fontStyleItalic || decoration != litehtml::font_decoration_none;
+    // Spaces are handed to draw_text too, which follows a line's words through them.
+    fm->draw_spaces = true;
   }
   const auto handle = reinterpret_cast<litehtml::uint_ptr>(font.get());
   fonts_.emplace(handle, std::move(font));
@@ -230,19 +231,39 @@ int HtmlContainer::text_width(const tchar_t* text, litehtml::uint_ptr hFont) {
   // litehtml sets every word and space at whole pixels; handing out the exact widths
   // rounded as a running sum keeps a line as long as the browser's, so it breaks where
   // the browser breaks it, instead of gaining a fraction of a pixel at every space.
-  measuredWidth_ += QFontMetricsF(font(hFont).font).horizontalAdvance(fromLite(text));
+  const double exact = QFontMetricsF(font(hFont).font).horizontalAdvance(fromLite(text));
+  exactWidths_[text] = exact;
+  measuredWidth_ += exact;
   const int width = qRound(measuredWidth_) - handedWidth_;
   handedWidth_ += width;
   return width;
+}
+
+// Browsers set the words of a line at fractions of a pixel, each where the exact widths
+// of the words and spaces before it end; litehtml sets them at whole pixels. A word
+// drawn right after the one before it on the same baseline goes where the exact widths
+// put it, as long as that is within a pixel of where litehtml put it.
+double HtmlContainer::exactLeft(const tchar_t* text, const litehtml::position& pos, int baseline) {
+  const bool follows = run_.baseline == baseline && run_.right == pos.x;
+  const double carried = run_.exactRight - run_.right;
+  const double left = follows && std::abs(carried) < 1 ? pos.x + carried : pos.x;
+  const auto exact = exactWidths_.find(text);
+  run_ = {baseline, pos.x + pos.width, left + (exact == exactWidths_.end() ? pos.width : exact->second)};
+  return left;
 }
 
 void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const tchar_t* text, litehtml::uint_ptr hFont,
                               litehtml::web_color color, const litehtml::position& pos) {
   QPainter* painter = painterOf(hdc);
   const HtmlFont& f = font(hFont);
+  const int baseline = pos.y + f.metrics.ascent();
+  const double left = exactLeft(text, pos, baseline);
+  const QString shown = fromLite(text);
+  const bool decorated = f.font.underline() || f.font.strikeOut() || f.font.overline();
+  if (!decorated && shown.trimmed().isEmpty()) return;
   painter->setFont(f.font);
   painter->setPen(toQColor(color));
-  painter->drawText(QPoint(pos.x, pos.y + f.metrics.ascent()), fromLite(text));
+  painter->drawText(QPointF(left, baseline), shown);
 }
 
 int HtmlContainer::pt_to_px(int pt) const {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSize>
 #include <QString>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -102,6 +103,7 @@ public:
                   const std::function<void(const litehtml::tchar_t*)>& on_space) override;
 
 private:
+  double exactLeft(const litehtml::tchar_t* text, const litehtml::position& pos, int baseline);
   QString pictureName(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl);
   QString styleSheetName(const QString& href);
 
@@ -120,6 +122,15 @@ private:
   int clipDepth_ = 0;         // painter states saved by set_clip and not yet restored
   double measuredWidth_ = 0;  // the exact widths of all text measured so far
   qint64 handedWidth_ = 0;    // the sum of the whole widths handed out for it
+  // The exact width of each piece of text of the page, by its text (litehtml hands the
+  // same characters to draw_text as to text_width).
+  std::unordered_map<const litehtml::tchar_t*, double> exactWidths_;
+  struct TextRun {
+    int baseline = INT_MIN;
+    int right = INT_MIN;  // where litehtml's box of the last piece drawn ends
+    double exactRight = 0;
+  };
+  TextRun run_;  // the pieces of text drawn last
 };
 
 }  // namespace platform::html

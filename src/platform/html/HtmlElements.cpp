@@ -288,6 +288,7 @@ int HtmlTag<Base>::get_base_line() {
 template <class Base>
 int HtmlTag<Base>::render(int x, int y, int max_width, bool second_pass) {
   const int width = Base::render(x, y, max_width, second_pass);
+  splitLeadingAsBrowsers();
   dropStruts();
   addLineHeightFractions();
   clearAfterLoneBreaks();
@@ -322,16 +323,46 @@ std::optional<double> HtmlTag<Base>::exactLineHeight() const {
 template <class Base>
 void HtmlTag<Base>::addLineHeightFractions() {
   const std::optional<double> exact = exactLineHeight();
-  if (!exact || std::abs(*exact - this->m_line_height) < 1e-3) return;
+  const double excess = exact ? *exact - this->m_line_height : 0;
   double carried = 0;
   int shift = 0;
   for (const auto& box : this->m_boxes) {
     if (shift) box->y_shift(shift);
-    if (box->get_type() != litehtml::box_line || box->height() != this->m_line_height) continue;
-    carried += *exact - this->m_line_height;
+    if (box->get_type() == litehtml::box_line) {
+      if (box->height() == this->m_line_height) carried += excess;
+    } else {
+      litehtml::elements_vector blocks;
+      box->get_elements(blocks);
+      if (const auto* block =
+              blocks.empty() ? nullptr : dynamic_cast<const LaidOutBlock*>(blocks.front().get()))
+        carried += block->heightRemainder();
+    }
     shift = int(std::lround(carried));
   }
+  heightRemainder_ = carried - shift;
   liftFollowing(-shift);
+}
+
+// Of the room a line height leaves around the text, browsers put the smaller half above
+// it; litehtml puts the larger half there, and counts the font's line gap in.
+template <class Base>
+void HtmlTag<Base>::splitLeadingAsBrowsers() {
+  if (!this->m_font) return;
+  const QFontMetrics& metrics = HtmlContainer::font(this->m_font).metrics;
+  const int room = this->m_line_height - metrics.lineSpacing();
+  const double exactRoom = exactLineHeight().value_or(this->m_line_height) - metrics.lineSpacing();
+  const int down = int(std::floor((exactRoom + metrics.leading()) / 2)) - (room - room / 2);
+  if (!down) return;
+  for (const auto& box : this->m_boxes) {
+    if (box->get_type() != litehtml::box_line || box->height() != this->m_line_height) continue;
+    litehtml::elements_vector items;
+    box->get_elements(items);
+    const bool ownFont = std::all_of(items.begin(), items.end(), [this](const litehtml::element::ptr& item) {
+      return item->get_display() != litehtml::display_inline_text || item->get_font() == this->m_font;
+    });
+    if (!ownFont) continue;
+    for (const auto& item : items) item->get_position().y += down;
+  }
 }
 
 // Grows or shrinks the block by what its boxes were moved up (negative: down).

@@ -23,6 +23,9 @@ public:
   // Where the baseline of its first line lies below its content top; none when it holds
   // no line.
   virtual std::optional<int> firstBaseline() = 0;
+  // What a browser's height of it has more than its whole pixels: a fraction of a pixel
+  // that the blocks after it carry on.
+  virtual double heightRemainder() const = 0;
 
 protected:
   ~LaidOutBlock() = default;
@@ -43,14 +46,17 @@ public:
   int get_base_line() override;
   int render(int x, int y, int max_width, bool second_pass = false) override;
   std::optional<int> firstBaseline() override;
+  double heightRemainder() const override { return heightRemainder_; }
 
 private:
+  double heightRemainder_ = 0;
   void justifyLines();
   void useMonospaceSize();
   void roundLineHeight();
   std::optional<double> exactLineHeight() const;
   void addLineHeightFractions();
   void dropStruts();
+  void splitLeadingAsBrowsers();
   void liftFollowing(int lifted);
   void collapseMarginsAfterFrames();
   void clearAfterLoneBreaks();
