@@ -19,6 +19,7 @@ chromium_compare_setup() {
 
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  same_stand_ins
 
   sandbox=()
   [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
@@ -26,6 +27,23 @@ chromium_compare_setup() {
     --disable-component-update --disable-sync "${sandbox[@]}" --hide-scrollbars)
 
   build_agree_helper
+}
+
+# Chromium takes a free family in place of a Windows one only where the two have the same
+# metrics (Liberation for Arial, Times New Roman, Courier New); the shell also puts DejaVu
+# Sans in place of Verdana, Tahoma and MS Sans Serif, which have no such twin. Chromium is
+# given the same stand-ins, so that the comparison is of layout, not of the choice of font.
+same_stand_ins() {
+  {
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+    echo '<include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+    for family in Verdana Tahoma "MS Sans Serif"; do
+      echo "<match target=\"pattern\"><test name=\"family\" qual=\"any\"><string>$family</string></test>"
+      echo '<edit name="family" mode="prepend" binding="strong"><string>DejaVu Sans</string></edit></match>'
+    done
+    echo '</fontconfig>'
+  } >"$work/fonts.conf"
+  export FONTCONFIG_FILE=$work/fonts.conf
 }
 
 # The comparison helper, built on the spot with Qt's image code. With a third argument it
