@@ -232,10 +232,12 @@ int HtmlContainer::text_width(const tchar_t* text, litehtml::uint_ptr hFont) {
   // rounded as a running sum keeps a line as long as the browser's, so it breaks where
   // the browser breaks it, instead of gaining a fraction of a pixel at every space.
   const double exact = QFontMetricsF(font(hFont).font).horizontalAdvance(fromLite(text));
-  exactWidths_[text] = exact;
   measuredWidth_ += exact;
   const int width = qRound(measuredWidth_) - handedWidth_;
   handedWidth_ += width;
+  // What litehtml adds to a piece later (the spaces of a justified line) shows as the
+  // difference between its box and this width.
+  exactWidths_[text] = exact - width;
   return width;
 }
 
@@ -248,7 +250,7 @@ double HtmlContainer::exactLeft(const tchar_t* text, const litehtml::position& p
   const double carried = run_.exactRight - run_.right;
   const double left = follows && std::abs(carried) < 1 ? pos.x + carried : pos.x;
   const auto exact = exactWidths_.find(text);
-  run_ = {baseline, pos.x + pos.width, left + (exact == exactWidths_.end() ? pos.width : exact->second)};
+  run_ = {baseline, pos.x + pos.width, left + pos.width + (exact == exactWidths_.end() ? 0 : exact->second)};
   return left;
 }
 

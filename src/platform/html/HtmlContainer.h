@@ -122,8 +122,9 @@ private:
   int clipDepth_ = 0;         // painter states saved by set_clip and not yet restored
   double measuredWidth_ = 0;  // the exact widths of all text measured so far
   qint64 handedWidth_ = 0;    // the sum of the whole widths handed out for it
-  // The exact width of each piece of text of the page, by its text (litehtml hands the
-  // same characters to draw_text as to text_width).
+  // How much the exact width of each piece of text of the page exceeds the whole width
+  // handed out for it, by its text (litehtml hands the same characters to draw_text as
+  // to text_width).
   std::unordered_map<const litehtml::tchar_t*, double> exactWidths_;
   struct TextRun {
     int baseline = INT_MIN;

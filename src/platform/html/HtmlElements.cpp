@@ -151,6 +151,21 @@ std::optional<std::pair<int, int>> extentWithoutStrut(const litehtml::elements_v
   return std::make_pair(top, bottom);
 }
 
+// What a line grown by a subscript or superscript at its top or bottom grows further in
+// a browser.
+double shiftedRemainder(litehtml::box& line) {
+  litehtml::elements_vector items;
+  line.get_elements(items);
+  double top = 0, bottom = 0;
+  for (const auto& item : items) {
+    const auto* shifted = dynamic_cast<const LaidOutBlock*>(item.get());
+    if (!shifted || item->skip()) continue;
+    if (item->top() == line.top()) top = std::max(top, shifted->shiftRemainder());
+    if (item->bottom() == line.bottom()) bottom = std::max(bottom, shifted->shiftRemainder());
+  }
+  return top + bottom;
+}
+
 bool holdsOnlyClearingBreak(litehtml::box& line) {
   litehtml::elements_vector items;
   line.get_elements(items);
@@ -277,12 +292,17 @@ void HtmlTag<Base>::calc_outlines(int parent_width) {
 template <class Base>
 int HtmlTag<Base>::get_base_line() {
   const int base = Base::get_base_line();
-  if (this->m_display != litehtml::display_inline_block) return base;
+  const bool sub = this->m_vertical_align == litehtml::va_sub;
+  if (this->m_display != litehtml::display_inline_block ||
+      (!sub && this->m_vertical_align != litehtml::va_super))
+    return base;
+  // Browsers lower by a fifth of the parent's font and a pixel, raise by a third and one.
   const auto parent = this->parent();
   const double parentSize = parent ? parent->get_font_size() : this->m_font_size;
-  if (this->m_vertical_align == litehtml::va_sub) return base + int(std::lround(parentSize / 5 + 1));
-  if (this->m_vertical_align == litehtml::va_super) return base - int(std::lround(parentSize / 3 + 1));
-  return base;
+  const double shift = sub ? parentSize / 5 + 1 : parentSize / 3 + 1;
+  const int whole = int(std::lround(shift));
+  shiftRemainder_ = shift - whole;
+  return sub ? base + whole : base - whole;
 }
 
 template <class Base>
@@ -329,7 +349,7 @@ void HtmlTag<Base>::addLineHeightFractions() {
   for (const auto& box : this->m_boxes) {
     if (shift) box->y_shift(shift);
     if (box->get_type() == litehtml::box_line) {
-      if (box->height() == this->m_line_height) carried += excess;
+      carried += box->height() == this->m_line_height ? excess : shiftedRemainder(*box);
     } else {
       litehtml::elements_vector blocks;
       box->get_elements(blocks);

@@ -26,6 +26,9 @@ public:
   // What a browser's height of it has more than its whole pixels: a fraction of a pixel
   // that the blocks after it carry on.
   virtual double heightRemainder() const = 0;
+  // How much further a browser raises or lowers it, as a subscript or superscript, than
+  // the whole pixels it was moved.
+  virtual double shiftRemainder() const = 0;
 
 protected:
   ~LaidOutBlock() = default;
@@ -47,9 +50,11 @@ public:
   int render(int x, int y, int max_width, bool second_pass = false) override;
   std::optional<int> firstBaseline() override;
   double heightRemainder() const override { return heightRemainder_; }
+  double shiftRemainder() const override { return shiftRemainder_; }
 
 private:
   double heightRemainder_ = 0;
+  double shiftRemainder_ = 0;
   void justifyLines();
   void useMonospaceSize();
   void roundLineHeight();
