@@ -277,6 +277,18 @@ TEST(HtmlPresentation, ACaptionAlignedBottomStandsBelowTheTable) {
   EXPECT_GT(cellBelowCaption, 10);
 }
 
+// Laying a page out again (at another width and back) leaves a table with a caption as
+// tall as it was.
+TEST(HtmlPresentation, ATableWithACaptionKeepsItsHeightWhenLaidOutAgain) {
+  ShownViewer v;
+  v.viewer->loadText(
+      QStringLiteral("<table border=1><caption>Подпись</caption><tr><td>А</td></tr>"
+                     "<tr><td>Б</td></tr></table>"));
+  const QSize first = v.viewer->documentSize();
+  for (int width : {300, 450, 600}) v.viewer->resize(width, 400);
+  EXPECT_EQ(v.viewer->documentSize().height(), first.height());
+}
+
 TEST(HtmlPresentation, DoubleBordersAreTwoLinesWithAGap) {
   const QImage shot = page(QStringLiteral(
       "<body style=\"margin:0\"><div style=\"border: 9px double black; height: 40px\"></div></body>"));

@@ -567,6 +567,10 @@ bool HtmlTable::get_predefined_height(int& p_height) const {
 }
 
 int HtmlTable::render(int x, int y, int max_width, bool second_pass) {
+  // litehtml moves the rows below the captions by adding the captions' height to where
+  // the rows were, so every layout after the first would move them further down.
+  if (m_grid)
+    for (int row = 0; row < m_grid->rows_count(); ++row) m_grid->row(row).el_row->get_position().y = 0;
   const int width = HtmlTag::render(x, y, max_width, second_pass);
   moveCaptionsBelow();
   return width;
