@@ -287,6 +287,11 @@ TEST(HtmlPresentation, ATableWithACaptionKeepsItsHeightWhenLaidOutAgain) {
   const QSize first = v.viewer->documentSize();
   for (int width : {300, 450, 600}) v.viewer->resize(width, 400);
   EXPECT_EQ(v.viewer->documentSize().height(), first.height());
+  // The caption adds its line to the page, once.
+  v.viewer->loadText(QStringLiteral("<table border=1><tr><td>А</td></tr><tr><td>Б</td></tr></table>"));
+  QFont font(QStringLiteral("Liberation Serif"));
+  font.setPixelSize(16);
+  EXPECT_EQ(first.height() - v.viewer->documentSize().height(), QFontMetrics(font).lineSpacing());
 }
 
 TEST(HtmlPresentation, DoubleBordersAreTwoLinesWithAGap) {

@@ -567,11 +567,12 @@ bool HtmlTable::get_predefined_height(int& p_height) const {
 }
 
 int HtmlTable::render(int x, int y, int max_width, bool second_pass) {
-  // litehtml moves the rows below the captions by adding the captions' height to where
-  // the rows were, so every layout after the first would move them further down.
+  const int width = HtmlTag::render(x, y, max_width, second_pass);
+  // litehtml moves the rows below the captions as well as their cells, which stand in the
+  // table's own frame: whatever walks down from a row to its cells (hit tests, the page's
+  // extent) would count the captions twice, and more at each layout.
   if (m_grid)
     for (int row = 0; row < m_grid->rows_count(); ++row) m_grid->row(row).el_row->get_position().y = 0;
-  const int width = HtmlTag::render(x, y, max_width, second_pass);
   moveCaptionsBelow();
   return width;
 }
@@ -596,7 +597,6 @@ void HtmlTable::moveCaptionsBelow() {
   if (bottom.empty()) return;
   const int top = above + border_top();
   for (int row = 0; row < m_grid->rows_count(); ++row) {
-    m_grid->row(row).el_row->get_position().y -= below;
     for (int col = 0; col < m_grid->cols_count(); ++col)
       if (litehtml::table_cell* cell = m_grid->cell(col, row); cell->el) cell->el->get_position().y -= below;
   }
