@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154,SC2054
 # What the scripts that set tamiron's rendering beside headless Chromium's share; sourced,
 # not run. The sourcing script sets `width` and `script_name` and calls
 # chromium_compare_setup, which makes $work (removed on exit) and the comparison helper.
@@ -153,4 +154,21 @@ chromium_shot_command() {
 stage_demo_book() {
   cp -r "$root/content/demo" "$1"
   cp "$1/style.css" "$1/content/"
+}
+
+# Renders one page both ways: tamiron's RESOURCE of the textbook in DIR into STEM-tamiron.png,
+# Chromium's FILE into STEM-chromium.png at the height it lays the page out to. Sets
+# t_height, c_height and shot (Chromium's command); fails, saying why, when tamiron cannot
+# render the page.
+render_both() {
+  local resource=$1 dir=$2 file=$3 stem=$4
+  if ! "$tamiron" --render "$resource" --dir "$dir" --width "$width" --png "$stem-tamiron.png" 2>"$work/err"; then
+    echo "$script_name: tamiron could not render $resource: $(cat "$work/err")" >&2
+    return 1
+  fi
+  t_height=$(png_height "$stem-tamiron.png")
+  c_height=$(chromium_height "$file")
+  c_height=${c_height:-$t_height}
+  chromium_shot_command "$file" "$c_height" "$stem-chromium.png"
+  "${shot[@]}" --user-data-dir="$(mktemp -d -p "$work")" >/dev/null 2>&1
 }

@@ -35,17 +35,9 @@ stage_demo_book "$book"
 rows=()
 # One page: its label, tamiron's name for it and textbook folder, and its file for Chromium.
 compare_page() {
-  local label=$1 resource=$2 dir=$3 file=$4 stem t_height c_height sheet=()
+  local label=$1 resource=$2 dir=$3 file=$4 stem sheet=()
   stem=$work/$(echo "$label" | tr '/' '-')
-  if ! "$tamiron" --render "$resource" --dir "$dir" --width $width --png "$stem-tamiron.png" 2>"$work/err"; then
-    echo "render_corpus_vs_chromium: tamiron could not render $label: $(cat "$work/err")" >&2
-    return
-  fi
-  t_height=$(png_height "$stem-tamiron.png")
-  c_height=$(chromium_height "$file")
-  c_height=${c_height:-$t_height}
-  chromium_shot_command "$file" "$c_height" "$stem-chromium.png"
-  "${shot[@]}" --user-data-dir="$(mktemp -d -p "$work")" >/dev/null 2>&1
+  render_both "$resource" "$dir" "$file" "$stem" || return 0
   [ -z "$sheets" ] || sheet=("$sheets/$(basename "$stem").png")
   local agreed
   agreed=$(agreement "$stem-tamiron.png" "$stem-chromium.png" "${sheet[@]}")

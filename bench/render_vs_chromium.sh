@@ -34,7 +34,7 @@ stage_demo_book "$book"
 wall_ms() {
   if command -v hyperfine >/dev/null; then
     hyperfine --style none --warmup 2 --runs "$runs" --export-json "$work/t.json" "$1" >/dev/null 2>&1
-    python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"][0]; print("%.0f ± %.0f" % (r["mean"]*1000, r["stddev"]*1000))' "$work/t.json"
+    python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"][0]; print("%.0f ± %.0f" % (r["mean"]*1000, (r["stddev"] or 0)*1000))' "$work/t.json"
   else
     local times=()
     for ((i = 0; i < runs + 2; i++)); do
@@ -80,15 +80,7 @@ for page in lesson1 lesson2 lesson3 lesson4 instruction Journal; do
   [ -f "$book/content/$page.htm" ] || continue
   resource="content\\$page.htm"
   kb=$(($(stat -c %s "$book/content/$page.htm") / 1024))
-  if ! "$tamiron" --render "$resource" --dir "$bin" --width $width --png "$work/$page-tamiron.png" 2>"$work/err"; then
-    echo "render_vs_chromium: tamiron could not render $page: $(cat "$work/err")" >&2
-    continue
-  fi
-  t_height=$(png_height "$work/$page-tamiron.png")
-  c_height=$(chromium_height "$book/content/$page.htm")
-  c_height=${c_height:-$t_height}
-  chromium_shot_command "$book/content/$page.htm" "$c_height" "$work/$page-chromium.png"
-  "${shot[@]}" --user-data-dir="$(mktemp -d -p "$work")" >/dev/null 2>&1
+  render_both "$resource" "$bin" "$book/content/$page.htm" "$work/$page" || continue
   agreement=$(agreement "$work/$page-tamiron.png" "$work/$page-chromium.png")
 
   t_ms=$(wall_ms "'$tamiron' --render '$resource' --dir '$bin' --width $width --png '$work/$page-tamiron.png'")
