@@ -139,6 +139,17 @@ TEST(HtmlPresentation, FontFacesUseTheirInstalledStandIns) {
   }
 }
 
+// litehtml drops the spaces of the families of the font shorthand; they are still found.
+TEST(HtmlPresentation, TheFontShorthandFindsFamiliesOfSeveralWords) {
+  for (const char* family : {"Courier New", "'Liberation Sans'", "Times New Roman"}) {
+    const QImage shorthand =
+        page(QStringLiteral("<p style=\"font: 24px %1\">Съешь Wg</p>").arg(QString::fromLatin1(family)));
+    const QImage separate = page(QStringLiteral("<p style=\"font-size: 24px; font-family: %1\">Съешь Wg</p>")
+                                     .arg(QString::fromLatin1(family)));
+    EXPECT_EQ(shorthand, separate) << family;
+  }
+}
+
 TEST(HtmlPresentation, FontSizesCountFromThreeAndSevenIsTheLargest) {
   const auto same = [](const char* a, const char* b) {
     return page(QStringLiteral("<font size=\"%1\">Ж</font>").arg(QString::fromLatin1(a))) ==
