@@ -92,8 +92,10 @@ TEST(HtmlPrint, ALongDocumentIsCutBetweenLines) {
 TEST(HtmlPrint, PicturesAreNotCutInTwo) {
   ShownViewer v;
   v.source->add(QStringLiteral("box.png"), html_testing::pictureBytes(QSize(10, 10), Qt::black));
-  v.viewer->loadText(QStringLiteral("<body style=\"margin:0\">") +
-                     QStringLiteral("<div><img src=\"box.png\" width=100 height=90></div>").repeated(12));
+  v.viewer->loadText(
+      QStringLiteral("<body style=\"margin:0\">") +
+      QStringLiteral("<div style=\"margin-bottom:4px\"><img src=\"box.png\" width=100 height=90></div>")
+          .repeated(12));
   const std::vector<QPicture> pages = v.viewer->printedPages(kSmallPage);
   int pictures = 0;
   for (const QPicture& picture : pages) {

@@ -210,6 +210,10 @@ TEST(HtmlFonts, WindowsFamiliesGetTheirFreeStandIns) {
       {"'Nonexistent Face', Arial, sans-serif", "Liberation Sans"},
       {"\"DejaVu Serif\", Arial", "DejaVu Serif"},
       {"serif", "Liberation Serif"},
+      // What litehtml makes of the families of the font shorthand: their spaces go.
+      {"TimesNewRoman", "Liberation Serif"},
+      {"'LiberationSans'", "Liberation Sans"},
+      {"DejaVuSansMono,monospace", "DejaVu Sans Mono"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(platform::html::chooseFamily(QString::fromLatin1(c.list), QStringLiteral("Times New Roman")),

@@ -105,6 +105,23 @@ TEST_F(LoadingTest, CenteredFragmentsSitWhereTheirAlignmentSays) {
   EXPECT_LT(inkColumn(), 20);
 }
 
+// The table is as tall as the view, so the fragment stands halfway down it too.
+TEST_F(LoadingTest, CenteredFragmentsStandHalfwayDownTheView) {
+  view->LoadCentered(QStringLiteral("<img src=\"content\\img\\blue.png\">"), QString());
+  const QImage page = shot();
+  int top = -1, bottom = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (!near(page.pixel(x, y), Qt::blue)) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      break;
+    }
+  }
+  ASSERT_GE(top, 0);
+  EXPECT_NEAR((top + bottom) / 2, viewer().height() / 2, 6);
+}
+
 TEST_F(LoadingTest, ShowPictureShowsOnePictureAsThePageAndGivesItsResolvedName) {
   const QString resolved =
       view->ShowPicture(AppDir() + QStringLiteral("content\\lesson1.htm"), QStringLiteral("img\\blue.png"));

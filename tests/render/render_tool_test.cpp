@@ -1,6 +1,7 @@
 // tamiron --render: a textbook page into a PNG of the whole page height or a PDF,
 // run as authors run it.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -122,6 +123,45 @@ TEST_F(RenderToolTest, ArgumentsThatDoNotReadShowTheUsage) {
     EXPECT_TRUE(run.errors.contains(QStringLiteral("usage: tamiron --render PAGE")))
         << args.join(' ').toStdString();
   }
+}
+
+// The pages the rendering is measured on against a browser, in CP1251 and UTF-8.
+TEST_F(RenderToolTest, EveryPageOfTheRenderingCorpusRendersWithoutAMessage) {
+  const QString corpus = testing_support::dataPath(QStringLiteral("html/corpus"));
+  const QStringList pages = QDir(corpus).entryList({QStringLiteral("*.htm")}, QDir::Files);
+  ASSERT_GE(pages.size(), 10);
+  for (const QString& name : pages) {
+    const RenderRun run =
+        render({name, QStringLiteral("--dir"), corpus, QStringLiteral("--png"), out(name + ".png")});
+    EXPECT_EQ(run.exitCode, 0) << name.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("tamiron:")))
+        << name.toStdString() << ": " << run.errors.toStdString();
+    const QImage page(out(name + ".png"));
+    EXPECT_EQ(page.width(), 800) << name.toStdString();
+    EXPECT_GT(page.height(), 300) << name.toStdString();
+  }
+}
+
+// A title page in a table as tall as the window stands in the middle of the window.
+TEST_F(RenderToolTest, ATitlePageStandsInTheMiddleOfTheWindow) {
+  const QString corpus = testing_support::dataPath(QStringLiteral("html/corpus"));
+  const RenderRun run = render(
+      {QStringLiteral("title.htm"), QStringLiteral("--dir"), corpus, QStringLiteral("--png"), out("t.png")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QImage page(out("t.png"));
+  ASSERT_EQ(page.height(), 600);
+  const QColor paper(0xff, 0xfb, 0xe8);
+  int top = -1, bottom = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < page.width() && !ink; ++x) ink = !near(page.pixel(x, y), paper);
+    if (!ink) continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  ASSERT_GE(top, 0);
+  EXPECT_GT(top, 150);
+  EXPECT_NEAR((top + bottom) / 2, 300, 12);
 }
 
 TEST_F(RenderToolTest, AnUnwritableOutputIsAFailure) {

@@ -40,14 +40,42 @@ std::shared_ptr<litehtml::element> make(const std::shared_ptr<litehtml::document
   return std::make_shared<Element>(doc);
 }
 
-// The tags whose litehtml elements we replace; all others keep litehtml's own.
+// The tags whose elements are ours. litehtml's own stay for the few it makes that
+// need nothing more (links, rows, style sheets, the title); every other tag gets the
+// generic element, which knows what all of ours share.
 ElementFactory factoryFor(const litehtml::tstring& tag) {
   static const std::unordered_map<litehtml::tstring, ElementFactory> factories = {
-      {_t("body"), &make<HtmlBody>}, {_t("table"), &make<HtmlTable>}, {_t("td"), &make<HtmlCell>},
-      {_t("th"), &make<HtmlCell>},   {_t("img"), &make<HtmlImage>},
+      {_t("body"), &make<HtmlBody>},
+      {_t("table"), &make<HtmlTable>},
+      {_t("td"), &make<HtmlCell>},
+      {_t("th"), &make<HtmlCell>},
+      {_t("img"), &make<HtmlImage>},
+      {_t("font"), &make<HtmlFontTag>},
+      {_t("br"), &make<HtmlBreak>},
+      {_t("hr"), &make<HtmlRule>},
+      {_t("ol"), &make<HtmlList>},
+      {_t("ul"), &make<HtmlList>},
+      {_t("li"), &make<HtmlListItem>},
+      {_t("caption"), &make<HtmlCaption>},
+      {_t("pre"), &make<HtmlPre>},
+      {_t("p"), &make<HtmlAligned>},
+      {_t("div"), &make<HtmlAligned>},
+      {_t("h1"), &make<HtmlAligned>},
+      {_t("h2"), &make<HtmlAligned>},
+      {_t("h3"), &make<HtmlAligned>},
+      {_t("h4"), &make<HtmlAligned>},
+      {_t("h5"), &make<HtmlAligned>},
+      {_t("h6"), &make<HtmlAligned>},
+      {_t("a"), nullptr},
+      {_t("tr"), nullptr},
+      {_t("style"), nullptr},
+      {_t("title"), nullptr},
+      {_t("link"), nullptr},
+      {_t("script"), nullptr},
+      {_t("base"), nullptr},
   };
   const auto it = factories.find(tag);
-  return it == factories.end() ? nullptr : it->second;
+  return it == factories.end() ? &make<HtmlGeneric> : it->second;
 }
 
 bool isFormTag(const litehtml::tstring& tag) {
@@ -115,6 +143,31 @@ void drawBrokenSide(QPainter& painter, const QRect& outer, const litehtml::borde
   }
 }
 
+// The sign of a picture that could not be shown: a torn page with a landscape on it.
+void drawBrokenPictureIcon(QPainter& painter, const QRect& r) {
+  painter.fillRect(r.adjusted(1, 1, -2, -2), QColor(0xD8, 0xEC, 0xF8));
+  painter.setPen(QColor(0x90, 0x90, 0x90));
+  painter.drawRect(r.adjusted(0, 0, -2, -2));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x4C, 0xA6, 0x3C));
+  painter.drawPolygon(QPolygon(
+      {r.bottomLeft() + QPoint(1, -2), r.bottomLeft() + QPoint(6, -8), r.bottomLeft() + QPoint(11, -2)}));
+}
+
+// A double side as two lines of a third of its width each, at its outer and inner edge.
+void drawDoubleSide(QPainter& painter, const QRect& outer, const litehtml::borders& b, int side) {
+  litehtml::borders thin = b;
+  for (litehtml::border* s : {&thin.top, &thin.right, &thin.bottom, &thin.left})
+    s->width = (s->width + 1) / 3;
+  painter.setPen(Qt::NoPen);
+  const litehtml::border* sides[] = {&b.top, &b.right, &b.bottom, &b.left};
+  painter.setBrush(toQColor(sides[side]->color));
+  painter.drawPolygon(borderSide(outer, thin, side));
+  const QRect inner = outer.adjusted(b.left.width - thin.left.width, b.top.width - thin.top.width,
+                                     thin.right.width - b.right.width, thin.bottom.width - b.bottom.width);
+  painter.drawPolygon(borderSide(inner, thin, side));
+}
+
 QString transformed(const QString& text, litehtml::text_transform tt) {
   switch (tt) {
     case litehtml::text_transform_uppercase:
@@ -143,6 +196,7 @@ HtmlContainer::~HtmlContainer() = default;
 void HtmlContainer::setPainter(QPainter* painter) {
   for (; clipDepth_ > 0; --clipDepth_) painter_->restore();
   painter_ = painter;
+  run_ = TextRun();
 }
 
 litehtml::uint_ptr HtmlContainer::create_font(const tchar_t* faceName, int size, int weight,
@@ -154,12 +208,15 @@ litehtml::uint_ptr HtmlContainer::create_font(const tchar_t* faceName, int size,
                                          decoration & litehtml::font_decoration_linethrough,
                                          decoration & litehtml::font_decoration_overline);
   if (fm) {
+    // A browser's normal line is as tall as the font's line spacing, with the font's
+    // line gap below the text: litehtml puts what a line has above its font's height
+    // on top, so the gap is handed to it as part of the descent.
     fm->ascent = font->metrics.ascent();
-    fm->descent = font->metrics.descent();
-    fm->height = font->metrics.height();
+    fm->descent = font->metrics.lineSpacing() - font->metrics.ascent();
+    fm->height = font->metrics.lineSpacing();
     fm->x_height = font->metrics.xHeight();
-    // Spaces only show through decorations; skipping them saves most text draws.
-    fm->draw_spaces = italic == litehtml::fontStyleItalic || decoration != litehtml::font_decoration_none;
+    // Spaces are handed to draw_text too, which follows a line's words through them.
+    fm->draw_spaces = true;
   }
   const auto handle = reinterpret_cast<litehtml::uint_ptr>(font.get());
   fonts_.emplace(handle, std::move(font));
@@ -171,19 +228,44 @@ void HtmlContainer::delete_font(litehtml::uint_ptr hFont) {
 }
 
 int HtmlContainer::text_width(const tchar_t* text, litehtml::uint_ptr hFont) {
-  return font(hFont).metrics.horizontalAdvance(fromLite(text));
+  // litehtml sets every word and space at whole pixels; handing out the exact widths
+  // rounded as a running sum keeps a line as long as the browser's, so it breaks where
+  // the browser breaks it, instead of gaining a fraction of a pixel at every space.
+  const double exact = QFontMetricsF(font(hFont).font).horizontalAdvance(fromLite(text));
+  measuredWidth_ += exact;
+  const int width = qRound(measuredWidth_) - handedWidth_;
+  handedWidth_ += width;
+  // What litehtml adds to a piece later (the spaces of a justified line) shows as the
+  // difference between its box and this width.
+  exactWidths_[text] = exact - width;
+  return width;
+}
+
+// Browsers set the words of a line at fractions of a pixel, each where the exact widths
+// of the words and spaces before it end; litehtml sets them at whole pixels. A word
+// drawn right after the one before it on the same baseline goes where the exact widths
+// put it, as long as that is within a pixel of where litehtml put it.
+double HtmlContainer::exactLeft(const tchar_t* text, const litehtml::position& pos, int baseline) {
+  const bool follows = run_.baseline == baseline && run_.right == pos.x;
+  const double carried = run_.exactRight - run_.right;
+  const double left = follows && std::abs(carried) < 1 ? pos.x + carried : pos.x;
+  const auto exact = exactWidths_.find(text);
+  run_ = {baseline, pos.x + pos.width, left + pos.width + (exact == exactWidths_.end() ? 0 : exact->second)};
+  return left;
 }
 
 void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const tchar_t* text, litehtml::uint_ptr hFont,
                               litehtml::web_color color, const litehtml::position& pos) {
   QPainter* painter = painterOf(hdc);
   const HtmlFont& f = font(hFont);
+  const int baseline = pos.y + f.metrics.ascent();
+  const double left = exactLeft(text, pos, baseline);
+  const QString shown = fromLite(text);
+  const bool decorated = f.font.underline() || f.font.strikeOut() || f.font.overline();
+  if (!decorated && shown.trimmed().isEmpty()) return;
   painter->setFont(f.font);
   painter->setPen(toQColor(color));
-  // A word's box is as tall as its font; a list number's is as tall as the line, and
-  // its baseline sits half the leading down, as the line's text does.
-  const int leading = std::max(0, (pos.height - f.metrics.height()) / 2);
-  painter->drawText(QPoint(pos.x, pos.y + leading + f.metrics.ascent()), fromLite(text));
+  painter->drawText(QPointF(left, baseline), shown);
 }
 
 int HtmlContainer::pt_to_px(int pt) const {
@@ -211,7 +293,7 @@ void HtmlContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
     case litehtml::list_style_type_circle:
       painter->setPen(QPen(color, 1));
       painter->setBrush(Qt::NoBrush);
-      painter->drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+      painter->drawEllipse(QRectF(box));
       break;
     case litehtml::list_style_type_square:
       painter->fillRect(box, color);
@@ -249,13 +331,25 @@ bool HtmlContainer::hasPicture(const tchar_t* src) {
   return *src && images_.find(pictureName(src, nullptr));
 }
 
-void HtmlContainer::drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box) {
+void HtmlContainer::drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box,
+                                       const QString& alt, litehtml::uint_ptr altFont,
+                                       litehtml::web_color altColor) {
   QPainter* painter = painterOf(hdc);
   const QRect r = toQRect(box);
+  painter->save();
   painter->fillRect(r, QColor(0xE0, 0xE0, 0xE0));
-  painter->setPen(QColor(0x80, 0x80, 0x80));
+  painter->setPen(QColor(0xC0, 0xC0, 0xC0));
   painter->setBrush(Qt::NoBrush);
   painter->drawRect(r.adjusted(0, 0, -1, -1));
+  painter->setClipRect(r.adjusted(1, 1, -1, -1), Qt::IntersectClip);
+  drawBrokenPictureIcon(*painter, QRect(r.topLeft() + QPoint(2, 2), QSize(16, 16)));
+  if (!alt.isEmpty() && altFont) {
+    const HtmlFont& f = font(altFont);
+    painter->setFont(f.font);
+    painter->setPen(toQColor(altColor));
+    painter->drawText(QPoint(r.left() + 19, r.top() + 1 + f.metrics.ascent()), alt);
+  }
+  painter->restore();
 }
 
 void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) {
@@ -299,6 +393,10 @@ void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders
     if (!isDrawn(border)) continue;
     if (border.style == litehtml::border_style_dotted || border.style == litehtml::border_style_dashed) {
       drawBrokenSide(*painter, outer, border, side);
+      continue;
+    }
+    if (border.style == litehtml::border_style_double && border.width >= 3) {
+      drawDoubleSide(*painter, outer, borders, side);
       continue;
     }
     painter->setPen(Qt::NoPen);
@@ -397,6 +495,23 @@ litehtml::tstring HtmlContainer::resolve_color(const litehtml::tstring& color) c
   static const QRegularExpression bareHex(QStringLiteral("^[0-9a-fA-F]{6}$"));
   const QString value = fromLite(color);
   return bareHex.match(value).hasMatch() ? toLite(QLatin1Char('#') + value) : litehtml::tstring();
+}
+
+// Browsers may break a line after the hyphen of a compound word ("северо-запад");
+// litehtml breaks only at spaces, so such a word goes to it in two pieces.
+void HtmlContainer::split_text(const char* text, const std::function<void(const tchar_t*)>& on_word,
+                               const std::function<void(const tchar_t*)>& on_space) {
+  const auto splitAtHyphens = [&on_word](const tchar_t* word) {
+    const QString whole = fromLite(word);
+    qsizetype from = 0;
+    for (qsizetype i = 1; i + 1 < whole.size(); ++i) {
+      if (whole[i] != QLatin1Char('-') || !whole[i - 1].isLetter() || !whole[i + 1].isLetter()) continue;
+      on_word(toLite(whole.mid(from, i + 1 - from)).c_str());
+      from = i + 1;
+    }
+    on_word(from ? toLite(whole.mid(from)).c_str() : word);
+  };
+  document_container::split_text(text, splitAtHyphens, on_space);
 }
 
 }  // namespace platform::html

@@ -9,12 +9,15 @@
 #include <QHash>
 #include <QSize>
 #include <QString>
+#include <climits>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/html/HtmlFonts.h"
 #include "platform/html/HtmlImages.h"
+#include "platform/html/UserAgentStyle.h"
 
 class QPainter;
 
@@ -47,12 +50,18 @@ public:
   // does not pass it to them); null between draws.
   void setPainter(QPainter* painter);
   QString caption() const { return caption_; }
+  // The mode the page is laid out in; set before the document is made.
+  void setDocumentMode(DocumentMode mode) { mode_ = mode; }
+  DocumentMode documentMode() const { return mode_; }
   // The form elements in page order.
   const std::vector<std::shared_ptr<FormElement>>& formElements() const { return formElements_; }
   static const HtmlFont& font(litehtml::uint_ptr handle) { return *reinterpret_cast<HtmlFont*>(handle); }
 
   bool hasPicture(const litehtml::tchar_t* src);
-  void drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box);
+  // The placeholder of a picture that is missing, with its alt text in the font and
+  // colour of its element.
+  void drawMissingPicture(litehtml::uint_ptr hdc, const litehtml::position& box, const QString& alt,
+                          litehtml::uint_ptr altFont, litehtml::web_color altColor);
 
   // litehtml::document_container
   litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,
@@ -90,8 +99,11 @@ public:
   void get_media_features(litehtml::media_features& media) const override;
   void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
   litehtml::tstring resolve_color(const litehtml::tstring& color) const override;
+  void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
+                  const std::function<void(const litehtml::tchar_t*)>& on_space) override;
 
 private:
+  double exactLeft(const litehtml::tchar_t* text, const litehtml::position& pos, int baseline);
   QString pictureName(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl);
   QString styleSheetName(const QString& href);
 
@@ -101,12 +113,25 @@ private:
   litehtml::tstring defaultFontName_;
   QSize viewport_;
   QString caption_;
+  DocumentMode mode_ = DocumentMode::Quirks;
   HtmlImages images_;
   QHash<QString, QString> pictureNames_;  // reference and base -> resolved name
   std::unordered_map<litehtml::uint_ptr, std::unique_ptr<HtmlFont>> fonts_;
   std::vector<std::shared_ptr<FormElement>> formElements_;
   QPainter* painter_ = nullptr;
-  int clipDepth_ = 0;  // painter states saved by set_clip and not yet restored
+  int clipDepth_ = 0;         // painter states saved by set_clip and not yet restored
+  double measuredWidth_ = 0;  // the exact widths of all text measured so far
+  qint64 handedWidth_ = 0;    // the sum of the whole widths handed out for it
+  // How much the exact width of each piece of text of the page exceeds the whole width
+  // handed out for it, by its text (litehtml hands the same characters to draw_text as
+  // to text_width).
+  std::unordered_map<const litehtml::tchar_t*, double> exactWidths_;
+  struct TextRun {
+    int baseline = INT_MIN;
+    int right = INT_MIN;  // where litehtml's box of the last piece drawn ends
+    double exactRight = 0;
+  };
+  TextRun run_;  // the pieces of text drawn last
 };
 
 }  // namespace platform::html

@@ -1,46 +1,131 @@
 #pragma once
-// litehtml elements that understand the presentational attributes of HTML 4 pages,
-// which litehtml 0.6 ignores or handles only in part. Each turns its attributes into
-// style properties of its own, so that page style sheets still win over them.
+// litehtml elements for the tags of old HTML pages: the presentational attributes of
+// HTML 4, which litehtml 0.6 ignores or handles only in part, become style properties of
+// the element (so that page style sheets still win over them), and what litehtml leaves
+// undone for a tag (list markers on the baseline, bottom captions, a table as tall as the
+// view, tabs in <pre>, missing pictures) is done here.
 // litehtml's own headers need litehtml.h before them.
 #include <litehtml/litehtml.h>
 
 #include <litehtml/el_body.h>
+#include <litehtml/el_break.h>
 #include <litehtml/el_image.h>
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
 
+#include "platform/html/HtmlTag.h"
+
 namespace platform::html {
 
-// <body bgcolor text link background>.
-class HtmlBody : public litehtml::el_body {
+// The elements of tags litehtml has no element of its own for.
+using HtmlGeneric = HtmlTag<litehtml::html_tag>;
+
+// <p>, <div>, <h1>…<h6> with their align.
+class HtmlAligned : public HtmlGeneric {
 public:
-  using el_body::el_body;
+  using HtmlGeneric::HtmlGeneric;
   void parse_attributes() override;
 };
 
-// <table height background bordercolor>, a border drawn as a frame, and a table
-// without an align of its own centred like the text around it.
-class HtmlTable : public litehtml::el_table {
+// <body bgcolor text link background>.
+class HtmlBody : public HtmlTag<litehtml::el_body> {
 public:
-  using el_table::el_table;
+  using HtmlTag::HtmlTag;
+  void parse_attributes() override;
+};
+
+// <table height background bordercolor align>, a border drawn as a frame, a table
+// without an align of its own centred like the text around it, captions below the
+// table, and a height in percent of a view that the page does not fill.
+class HtmlTable : public HtmlTag<litehtml::el_table> {
+public:
+  using HtmlTag::HtmlTag;
   void parse_attributes() override;
   void parse_styles(bool is_reparse = false) override;
+  int render(int x, int y, int max_width, bool second_pass = false) override;
+  bool get_predefined_height(int& p_height) const override;
+  void draw_background(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override;
+
+private:
+  void moveCaptionsBelow();
+  int bottomCaptionsHeight_ = 0;
+};
+
+// <caption align>.
+class HtmlCaption : public HtmlGeneric {
+public:
+  using HtmlGeneric::HtmlGeneric;
+  void parse_attributes() override;
 };
 
 // <td height nowrap> and the cellpadding and border of the table it belongs to.
-class HtmlCell : public litehtml::el_td {
+class HtmlCell : public HtmlTag<litehtml::el_td> {
 public:
-  using el_td::el_td;
+  using HtmlTag::HtmlTag;
+  void parse_attributes() override;
+  int render(int x, int y, int max_width, bool second_pass = false) override;
+};
+
+// <img align border hspace vspace>, and a placeholder box with the alt text for a
+// missing picture.
+class HtmlImage : public HtmlTag<litehtml::el_image> {
+public:
+  using HtmlTag::HtmlTag;
+  void parse_attributes() override;
+  int get_base_line() override;
+  void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override;
+};
+
+// <font face size color>, with sizes relative to 3 ("+1", "-2") and 7 above 6.
+class HtmlFontTag : public HtmlGeneric {
+public:
+  using HtmlGeneric::HtmlGeneric;
   void parse_attributes() override;
 };
 
-// <img align border hspace vspace>, and a placeholder box for a missing picture.
-class HtmlImage : public litehtml::el_image {
+// <br clear>.
+class HtmlBreak : public litehtml::el_break {
 public:
-  using el_image::el_image;
+  using el_break::el_break;
   void parse_attributes() override;
+};
+
+// <hr width align size noshade color>.
+class HtmlRule : public HtmlGeneric {
+public:
+  using HtmlGeneric::HtmlGeneric;
+  void parse_attributes() override;
+};
+
+// <ol type> and <ul type>.
+class HtmlList : public HtmlGeneric {
+public:
+  using HtmlGeneric::HtmlGeneric;
+  void parse_attributes() override;
+};
+
+// <li type value>, numbered from the list's start, its marker on the baseline of its
+// first line.
+class HtmlListItem : public HtmlGeneric {
+public:
+  using HtmlGeneric::HtmlGeneric;
+  void parse_attributes() override;
+  int render(int x, int y, int max_width, bool second_pass = false) override;
   void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override;
+
+private:
+  void number();
+  void drawMarker(litehtml::uint_ptr hdc, const litehtml::position& content);
+  litehtml::tstring numberText();
+  int index_ = 0;
+  bool numbered_ = false;
+};
+
+// <pre>, with tabs to the next column that is a multiple of 8.
+class HtmlPre : public HtmlGeneric {
+public:
+  using HtmlGeneric::HtmlGeneric;
+  void parse_styles(bool is_reparse = false) override;
 };
 
 }  // namespace platform::html

@@ -7,11 +7,19 @@ namespace platform::html {
 
 namespace {
 
+// A family name as it is looked up: without letter case and without spaces, which
+// litehtml drops from the families of the font shorthand ("font: 12px Times New Roman").
+QString lookupKey(const QString& family) {
+  QString key = family.toLower();
+  key.remove(QLatin1Char(' '));
+  return key;
+}
+
 // The free fonts installed with the program that stand in for the Windows fonts
 // textbooks name, and for the CSS generic families.
 QString standIn(const QString& family) {
   static const QHash<QString, QString> standIns = {
-      {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+      {QStringLiteral("timesnewroman"), QStringLiteral("Liberation Serif")},
       {QStringLiteral("times"), QStringLiteral("Liberation Serif")},
       {QStringLiteral("serif"), QStringLiteral("Liberation Serif")},
       {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
@@ -19,18 +27,31 @@ QString standIn(const QString& family) {
       {QStringLiteral("sans-serif"), QStringLiteral("Liberation Sans")},
       {QStringLiteral("verdana"), QStringLiteral("DejaVu Sans")},
       {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans")},
-      {QStringLiteral("ms sans serif"), QStringLiteral("DejaVu Sans")},
-      {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+      {QStringLiteral("mssansserif"), QStringLiteral("DejaVu Sans")},
+      {QStringLiteral("couriernew"), QStringLiteral("Liberation Mono")},
       {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
-      {QStringLiteral("monospace"), QStringLiteral("Liberation Mono")},
+      // The monospace family browsers use here.
+      {QStringLiteral("monospace"), QStringLiteral("DejaVu Sans Mono")},
   };
-  return standIns.value(family.toLower());
+  return standIns.value(lookupKey(family));
+}
+
+// A family installed under that name; fontconfig's generic aliases ("Serif") are not.
+QString installedFamily(const QString& family) {
+  static const QHash<QString, QString> installed = [] {
+    QHash<QString, QString> families;
+    for (const QString& name : QFontDatabase::families()) families.insert(lookupKey(name), name);
+    for (const char* alias : {"serif", "sans", "sansserif", "sans-serif", "monospace", "mono"})
+      families.remove(QString::fromLatin1(alias));
+    return families;
+  }();
+  return installed.value(lookupKey(family));
 }
 
 QString usableFamily(const QString& family) {
   if (family.isEmpty()) return QString();
-  if (QFontDatabase::hasFamily(family)) return family;
-  return standIn(family);
+  const QString installed = installedFamily(family);
+  return installed.isEmpty() ? standIn(family) : installed;
 }
 
 QString firstUsable(const QString& familyList) {

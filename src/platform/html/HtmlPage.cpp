@@ -12,23 +12,32 @@ namespace {
 // Glyphs and borders may reach a little past the boxes litehtml gives.
 constexpr int kOverhang = 4;
 
-// Parsing the user-agent style sheet once serves every page.
-litehtml::context& sharedContext() {
-  static litehtml::context context = [] {
+// Parsing the user-agent style sheet once serves every page of a mode.
+litehtml::context& sharedContext(DocumentMode mode) {
+  const auto make = [](DocumentMode m) {
     litehtml::context c;
-    c.load_master_stylesheet(userAgentStyleSheet());
+    c.load_master_stylesheet(userAgentStyleSheet(m));
     return c;
-  }();
-  return context;
+  };
+  static litehtml::context quirks = make(DocumentMode::Quirks);
+  static litehtml::context others = make(DocumentMode::Standards);
+  return mode == DocumentMode::Quirks ? quirks : others;
+}
+
+std::unique_ptr<HtmlContainer> makeContainer(HtmlSource& source, const QString& baseFile,
+                                             const HtmlPageSettings& settings, DocumentMode mode) {
+  auto container = std::make_unique<HtmlContainer>(source, baseFile, settings);
+  container->setDocumentMode(mode);
+  return container;
 }
 
 }  // namespace
 
 HtmlPage::HtmlPage(HtmlSource& source, const QString& baseFile, const HtmlPageSettings& settings,
                    const QString& html)
-    : container_(std::make_unique<HtmlContainer>(source, baseFile, settings)),
+    : container_(makeContainer(source, baseFile, settings, documentModeOf(html))),
       document_(litehtml::document::createFromUTF8(limitNesting(html.toUtf8()).constData(), container_.get(),
-                                                   &sharedContext())) {}
+                                                   &sharedContext(container_->documentMode()))) {}
 
 HtmlPage::~HtmlPage() = default;
 

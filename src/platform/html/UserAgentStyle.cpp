@@ -1,9 +1,13 @@
 #include "platform/html/UserAgentStyle.h"
 
+#include <QRegularExpression>
+#include <string>
+
 namespace platform::html {
 
-const char* userAgentStyleSheet() {
-  return R"css(
+namespace {
+
+const char* const kStandardSheet = R"css(
 html, body, div, p, center, blockquote, address, form, dl, dt, dd, ul, ol, menu, dir,
 h1, h2, h3, h4, h5, h6, pre, xmp, listing, plaintext, hr { display: block; }
 head, title, meta, link, style, script, option, noscript { display: none; }
@@ -33,6 +37,7 @@ a[href] { color: #0000ff; text-decoration: underline; cursor: pointer; }
 ul, menu, dir { list-style-type: disc; padding-left: 40px; }
 ol { list-style-type: decimal; padding-left: 40px; }
 ul ul, ol ul { list-style-type: circle; }
+ul ul ul, ul ol ul, ol ul ul, ol ol ul { list-style-type: square; }
 ul ul, ul ol, ol ul, ol ol { margin-top: 0; margin-bottom: 0; }
 li { display: list-item; }
 hr { margin: 0.5em auto; border-style: inset; border-width: 1px; border-color: gray; }
@@ -46,6 +51,52 @@ td, th { display: table-cell; vertical-align: inherit; padding: 1px; }
 caption { display: table-caption; }
 caption, th { text-align: center; }
 )css";
+
+// What browsers add for pages in quirks mode: forms keep a margin below, tables do not
+// inherit the text's size, weight and line height, and the margins a heading, a
+// paragraph or a list has of itself vanish at the top of the body and of a cell, and a
+// paragraph's at the bottom of a cell.
+const char* const kQuirksSheet = R"css(
+form { margin-bottom: 1em; }
+table form { margin-bottom: 0; }
+table { font-size: medium; font-weight: normal; font-style: normal; line-height: normal; white-space: normal; }
+body > p:first-child, body > h1:first-child, body > h2:first-child, body > h3:first-child,
+body > h4:first-child, body > h5:first-child, body > h6:first-child, body > ul:first-child,
+body > ol:first-child, body > dl:first-child, body > menu:first-child, body > dir:first-child,
+body > blockquote:first-child, td > p:first-child, td > h1:first-child, td > h2:first-child,
+td > h3:first-child, td > h4:first-child, td > h5:first-child, td > h6:first-child,
+td > ul:first-child, td > ol:first-child, td > dl:first-child, td > menu:first-child,
+td > dir:first-child, td > blockquote:first-child, th > p:first-child { margin-top: 0; }
+td > p:last-child, th > p:last-child { margin-bottom: 0; }
+)css";
+
+}  // namespace
+
+DocumentMode documentModeOf(const QString& html) {
+  static const QRegularExpression doctype(
+      QStringLiteral("^\\s*(?:<!--.*?-->\\s*)*<!doctype\\s+([^>]*)>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch match = doctype.match(html.left(4096));
+  if (!match.hasMatch()) return DocumentMode::Quirks;
+  const QString declaration = match.captured(1).simplified().toLower();
+  if (!declaration.startsWith(QLatin1String("html"))) return DocumentMode::Quirks;
+  const bool systemId = declaration.count(QLatin1Char('"')) >= 4 || declaration.count(QLatin1Char('\'')) >= 4;
+  if (declaration.contains(QLatin1String("xhtml 1.0 transitional")) ||
+      declaration.contains(QLatin1String("xhtml 1.0 frameset")))
+    return DocumentMode::LimitedQuirks;
+  if (declaration.contains(QLatin1String("html 4.01 transitional")) ||
+      declaration.contains(QLatin1String("html 4.01 frameset")))
+    return systemId ? DocumentMode::LimitedQuirks : DocumentMode::Quirks;
+  if (declaration.contains(QLatin1String("-//w3c//dtd html 4.0 ")) ||
+      declaration.contains(QLatin1String("-//w3c//dtd html 3")) ||
+      declaration.contains(QLatin1String("-//ietf//dtd html")))
+    return DocumentMode::Quirks;
+  return DocumentMode::Standards;
+}
+
+const char* userAgentStyleSheet(DocumentMode mode) {
+  static const std::string quirks = std::string(kStandardSheet) + kQuirksSheet;
+  return mode == DocumentMode::Quirks ? quirks.c_str() : kStandardSheet;
 }
 
 }  // namespace platform::html

@@ -1,0 +1,66 @@
+#pragma once
+// What every element of a page made here does on top of its litehtml base, so that a
+// page is laid out as a browser lays it out. litehtml's own headers need litehtml.h
+// before them.
+#include <litehtml/litehtml.h>
+
+#include <optional>
+
+namespace platform::html {
+
+class HtmlContainer;
+
+// The container an element of a page draws through.
+HtmlContainer& containerOf(const litehtml::element& el);
+
+// What a laid-out block tells the blocks around it.
+class LaidOutBlock {
+public:
+  // Where the baseline of its first line lies below its content top; none when it holds
+  // no line.
+  virtual std::optional<int> firstBaseline() = 0;
+  // What a browser's height of it has more than its whole pixels: a fraction of a pixel
+  // that the blocks after it carry on.
+  virtual double heightRemainder() const = 0;
+  // How much further a browser raises or lowers it, as a subscript or superscript, than
+  // the whole pixels it was moved.
+  virtual double shiftRemainder() const = 0;
+
+protected:
+  ~LaidOutBlock() = default;
+};
+
+// What every element made here does on top of its litehtml base: `font-size: smaller`
+// and `larger`, monospace text at the smaller size browsers give it, `vertical-align`
+// that is not inherited, `sub` and `super` raised or lowered by as much as browsers do
+// (as inline blocks, so that the line grows around them), justified lines, and the
+// margins of blocks collapsed where litehtml adds them up.
+template <class Base>
+class HtmlTag : public Base, public LaidOutBlock {
+public:
+  using Base::Base;
+  void init_font() override;
+  void parse_styles(bool is_reparse = false) override;
+  void calc_outlines(int parent_width) override;
+  int get_base_line() override;
+  int render(int x, int y, int max_width, bool second_pass = false) override;
+  std::optional<int> firstBaseline() override;
+  double heightRemainder() const override { return heightRemainder_; }
+  double shiftRemainder() const override { return shiftRemainder_; }
+
+private:
+  double heightRemainder_ = 0;
+  double shiftRemainder_ = 0;
+  void justifyLines();
+  void useMonospaceSize();
+  void roundLineHeight();
+  std::optional<double> exactLineHeight() const;
+  void addLineHeightFractions();
+  void dropStruts();
+  void splitLeadingAsBrowsers();
+  void liftFollowing(int lifted);
+  void collapseMarginsAfterFrames();
+  void clearAfterLoneBreaks();
+};
+
+}  // namespace platform::html
