@@ -6,6 +6,7 @@
 #include "controls/uHtmlSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
+#include "platform/PngWriter.h"
 #include "platform/html/HtmlViewer.h"
 #include "resources/uPack.h"
 
@@ -13,6 +14,18 @@ namespace {
 
 // The window the page is laid out in: percentages of its height need one.
 constexpr int kViewHeight = 600;
+// Rows painted and written at a time: a few megabytes, whatever the page's height.
+constexpr int kBandRows = 1024;
+
+// The page as wide as the view, written to the file band by band as it is painted.
+bool WritePagePng(platform::HtmlViewer& viewer, const QString& file) {
+  platform::PngWriter png;
+  return viewer.renderBands(viewer.width(), kBandRows,
+                            [&png, &file](const QImage& band, int top, QSize pictureSize) {
+                              return (top > 0 || png.open(file, pictureSize)) && png.write(band);
+                            }) &&
+         png.finish();
+}
 
 }  // namespace
 
@@ -59,7 +72,7 @@ int RunRender(const TRenderOptions& options) {
   viewer.resize(options.Width, kViewHeight);
   const bool loaded = viewer.loadFile(options.Page);
   bool written = loaded;
-  if (loaded && !options.Png.isEmpty() && !viewer.renderImage(options.Width).save(options.Png, "PNG")) {
+  if (loaded && !options.Png.isEmpty() && !WritePagePng(viewer, options.Png)) {
     PrintError(QStringLiteral("cannot write ") + options.Png);
     written = false;
   }

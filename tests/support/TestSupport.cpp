@@ -1,8 +1,12 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include "platform/TextCodec.h"
 
@@ -25,6 +29,26 @@ QByteArray cp1251Lines(const QString& text) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
       .replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
   return platform::encodeCp1251(t);
+}
+
+QStringList pdfPageTexts(const QString& pdf) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                QStringLiteral("-")});
+  if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << pdf.toStdString() << ": "
+                  << pdftotext.errorString().toStdString() << pdftotext.readAllStandardError().toStdString();
+    return {};
+  }
+  // Every page ends with a form feed.
+  QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+QStringList words(const QString& text) {
+  static const QRegularExpression space(QStringLiteral("\\s+"));
+  return text.split(space, Qt::SkipEmptyParts);
 }
 
 }  // namespace testing_support

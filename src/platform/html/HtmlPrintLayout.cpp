@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Printer.h"
+#include "platform/html/HtmlContainer.h"
 
 namespace platform {
 
@@ -13,6 +14,13 @@ HtmlPageGeometry HtmlPageGeometry::of(Printer& printer) {
 namespace html {
 
 namespace {
+
+// Rounded, not truncated: printable areas of a whole number of millimetres are a
+// fraction of a pixel off at some resolutions, which must not change the layout.
+QSize layoutPixels(const QSize& printerPixels, double pixelsPerLayoutPixel) {
+  return QSize(std::max(1, qRound(printerPixels.width() / pixelsPerLayoutPixel)),
+               std::max(1, qRound(printerPixels.height() / pixelsPerLayoutPixel)));
+}
 
 // The highest cut at or above `cut` (and below `top`) that splits none of the spans.
 int cutAbove(const std::vector<Span>& spans, int tallest, int top, int cut) {
@@ -35,6 +43,15 @@ int cutAbove(const std::vector<Span>& spans, int tallest, int top, int cut) {
 }
 
 }  // namespace
+
+PrintLayoutScale printLayoutScale(const HtmlPageGeometry& geometry, double printScale, int contentWidth) {
+  const QSize printable = geometry.pageRect.size();
+  const double pixelsPerLayoutPixel = double(geometry.dpi) / kLayoutDpi / printScale;
+  const PrintLayoutScale scale{pixelsPerLayoutPixel, layoutPixels(printable, pixelsPerLayoutPixel)};
+  if (contentWidth <= scale.layoutSize.width()) return scale;
+  const double shrunk = pixelsPerLayoutPixel * scale.layoutSize.width() / contentWidth;
+  return {shrunk, QSize(contentWidth, layoutPixels(printable, shrunk).height())};
+}
 
 std::vector<PrintSlice> slicePages(std::vector<Span> spans, int pageHeight, int contentHeight) {
   std::vector<PrintSlice> slices;
