@@ -1,6 +1,7 @@
 #include "app/uRender.h"
 
 #include <QImage>
+#include <QSaveFile>
 
 #include "app/uCommandLine.h"
 #include "controls/uHtmlSource.h"
@@ -17,14 +18,17 @@ constexpr int kViewHeight = 600;
 // Rows painted and written at a time: a few megabytes, whatever the page's height.
 constexpr int kBandRows = 1024;
 
-// The page as wide as the view, written to the file band by band as it is painted.
-bool WritePagePng(platform::HtmlViewer& viewer, const QString& file) {
+// The page as wide as the view, written band by band as it is painted. The file
+// appears only when it is complete; one that was there stays if writing fails.
+bool WritePagePng(platform::HtmlViewer& viewer, const QString& fileName) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
   platform::PngWriter png;
   return viewer.renderBands(viewer.width(), kBandRows,
                             [&png, &file](const QImage& band, int top, QSize pictureSize) {
-                              return (top > 0 || png.open(file, pictureSize)) && png.write(band);
+                              return (top > 0 || png.start(file, pictureSize)) && png.write(band);
                             }) &&
-         png.finish();
+         png.finish() && file.commit();
 }
 
 }  // namespace

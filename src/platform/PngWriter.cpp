@@ -18,8 +18,8 @@ namespace {
 // these holds nothing that needs destroying.
 
 void writeData(png_structp png, png_bytep data, size_t length) {
-  auto* file = static_cast<QFile*>(png_get_io_ptr(png));
-  if (file->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
+  auto* out = static_cast<QIODevice*>(png_get_io_ptr(png));
+  if (out->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
     png_error(png, "write failed");
 }
 
@@ -31,9 +31,9 @@ void flushData(png_structp) {}
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-bool startFile(png_structp png, png_infop info, QFile* file, QSize size) {
+bool startPicture(png_structp png, png_infop info, QIODevice* out, QSize size) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_write_fn(png, file, writeData, flushData);
+  png_set_write_fn(png, out, writeData, flushData);
   png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -58,7 +58,7 @@ bool writeRows(png_structp png, png_bytepp rows, png_uint_32 count) {
   return true;
 }
 
-bool endFile(png_structp png, png_infop info) {
+bool endPicture(png_structp png, png_infop info) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_write_end(png, info);
   return true;
@@ -68,27 +68,19 @@ bool endFile(png_structp png, png_infop info) {
 
 PngWriter::PngWriter() = default;
 
-PngWriter::~PngWriter() {
-  if (png_) fail();
-}
+PngWriter::~PngWriter() = default;
 
 bool PngWriter::fail() {
   png_.reset();
-  if (file_.isOpen()) {
-    file_.close();
-    file_.remove();
-  }
   return false;
 }
 
-bool PngWriter::open(const QString& file, QSize size) {
-  if (png_ || size.isEmpty()) return false;
-  file_.setFileName(file);
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+bool PngWriter::start(QIODevice& out, QSize size) {
+  if (png_ || size.isEmpty() || !out.isWritable()) return false;
   png_ = std::make_unique<Png>();
   png_->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
   if (png_->png) png_->info = png_create_info_struct(png_->png);
-  if (!png_->info || !startFile(png_->png, png_->info, &file_, size)) return fail();
+  if (!png_->info || !startPicture(png_->png, png_->info, &out, size)) return fail();
   size_ = size;
   rowsWritten_ = 0;
   return true;
@@ -96,7 +88,8 @@ bool PngWriter::open(const QString& file, QSize size) {
 
 bool PngWriter::write(const QImage& band) {
   if (!png_ || band.width() != size_.width() || rowsWritten_ + band.height() > size_.height()) return fail();
-  const QImage rgb = band.format() == QImage::Format_RGB32 ? band : band.convertToFormat(QImage::Format_RGB32);
+  const QImage rgb =
+      band.format() == QImage::Format_RGB32 ? band : band.convertToFormat(QImage::Format_RGB32);
   // libpng copies each row before it reorders the bytes; the band is only read.
   std::vector<png_bytep> rows(size_t(rgb.height()));
   for (int y = 0; y < rgb.height(); ++y) rows[size_t(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
@@ -106,11 +99,9 @@ bool PngWriter::write(const QImage& band) {
 }
 
 bool PngWriter::finish() {
-  if (!png_) return false;
-  if (rowsWritten_ != size_.height() || !endFile(png_->png, png_->info) || !file_.flush()) return fail();
+  const bool complete = png_ && rowsWritten_ == size_.height() && endPicture(png_->png, png_->info);
   png_.reset();
-  file_.close();
-  return true;
+  return complete;
 }
 
 }  // namespace platform

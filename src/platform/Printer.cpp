@@ -59,9 +59,10 @@ bool paintPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages) {
 
 QString pdfFileFor(const QString& folder, const QString& jobName) {
   QString name;
-  for (const QChar c : jobName) name += c.category() == QChar::Other_Control || QStringLiteral("\\/:*?\"<>|").contains(c)
-                                            ? QLatin1Char('_')
-                                            : c;
+  for (const QChar c : jobName)
+    name += c.category() == QChar::Other_Control || QStringLiteral("\\/:*?\"<>|").contains(c)
+                ? QLatin1Char('_')
+                : c;
   // Windows drops trailing dots and spaces from file names.
   while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) name.chop(1);
   name = name.trimmed();
@@ -122,6 +123,10 @@ int QtPrinter::resolution() {
   return printer_->resolution();
 }
 
+QPageLayout QtPrinter::pageLayout() {
+  return printer_->pageLayout();
+}
+
 QRect QtPrinter::paperRect() {
   return printer_->paperRect(QPrinter::DevicePixel).toRect();
 }
@@ -159,9 +164,17 @@ bool RecordingPrinter::selectPrinter(const QString& printerName) {
   return true;
 }
 
+// A4 is 8.27 x 11.69 inches.
+constexpr double kA4Width = 8.27, kA4Height = 11.69;
+
+QPageLayout RecordingPrinter::pageLayout() {
+  return QPageLayout(
+      QPageSize(QSizeF(kA4Width, kA4Height), QPageSize::Inch, QString(), QPageSize::ExactMatch), current,
+      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
 QRect RecordingPrinter::paperRect() {
-  // A4 is 8.27 x 11.69 inches.
-  const int w = qRound(8.27 * dpi), h = qRound(11.69 * dpi);
+  const int w = qRound(kA4Width * dpi), h = qRound(kA4Height * dpi);
   return current == QPageLayout::Portrait ? QRect(0, 0, w, h) : QRect(0, 0, h, w);
 }
 

@@ -40,6 +40,8 @@ public:
   virtual void prepareJob(const QString& jobName) = 0;
   // Dots per inch of the printer's pages.
   virtual int resolution() = 0;
+  // The sheet and its margins in physical units, which the pixels below round.
+  virtual QPageLayout pageLayout() = 0;
   // The whole sheet in printer pixels, origin at its top left corner.
   virtual QRect paperRect() = 0;
   // The printable area in printer pixels, relative to the sheet.
@@ -79,6 +81,7 @@ public:
   void setOutputFile(const QString& file) override;
   void prepareJob(const QString& jobName) override;
   int resolution() override;
+  QPageLayout pageLayout() override;
   QRect paperRect() override;
   QRect pageRect() override;
   QPageLayout::Orientation orientation() override;
@@ -118,6 +121,7 @@ public:
   void setOutputFile(const QString& f) override { file = f; }
   void prepareJob(const QString& jobName) override { prepared << jobName; }
   int resolution() override { return dpi; }
+  QPageLayout pageLayout() override;
   QRect paperRect() override;
   QRect pageRect() override;
   QPageLayout::Orientation orientation() override { return current; }

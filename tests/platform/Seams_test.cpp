@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
+#include "support/TestSupport.h"
 
 using platform::PrintChoice;
 using platform::RecordingDialogs;
@@ -189,24 +190,6 @@ TEST(RecordingPrinter, RecordsJobsWithTheirPages) {
   EXPECT_EQ(recorder->jobs[0].pages[1].size(), 0u);
 }
 
-// The user's folders under a temporary home for the life of a test.
-class TemporaryHome {
-public:
-  TemporaryHome() : previous_(qgetenv("HOME")), previousConfig_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("HOME", folder.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral(".config")).toUtf8());
-  }
-  ~TemporaryHome() {
-    qputenv("HOME", previous_);
-    qputenv("XDG_CONFIG_HOME", previousConfig_);
-  }
-  QTemporaryDir folder;
-
-private:
-  QByteArray previous_;
-  QByteArray previousConfig_;
-};
-
 std::vector<QPicture> twoPages() {
   std::vector<QPicture> pages(2);
   for (QPicture& page : pages) {
@@ -220,10 +203,10 @@ std::vector<QPicture> twoPages() {
 // documents under the job's name, and asks nothing itself.
 TEST(QtPrinter, WithoutASystemPrinterPrintsIntoAPdfFile) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is configured";
-  TemporaryHome home;
-  ASSERT_TRUE(QDir(home.folder.path()).mkpath(QStringLiteral("Documents")));
+  testing_support::TemporaryHome home;
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  ASSERT_EQ(documents, home.folder.filePath(QStringLiteral("Documents")));
+  ASSERT_EQ(documents, QDir(home.path()).filePath(QStringLiteral("Documents")));
   platform::ScopedRecordingDialogs recorder;
   platform::QtPrinter printer;
   EXPECT_EQ(printer.defaultPrinterName(), QStringLiteral("PDF"));
@@ -253,10 +236,10 @@ TEST(QtPrinter, WithoutASystemPrinterPrintsIntoAPdfFile) {
 
 TEST(QtPrinter, WithoutADocumentsFolderTheFileGoesHome) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is configured";
-  TemporaryHome home;
+  testing_support::TemporaryHome home;
   platform::QtPrinter printer;
   printer.prepareJob(QStringLiteral("Журнал"));
-  EXPECT_EQ(printer.outputFile(), QDir(home.folder.path()).filePath(QStringLiteral("Журнал.pdf")));
+  EXPECT_EQ(printer.outputFile(), QDir(home.path()).filePath(QStringLiteral("Журнал.pdf")));
 }
 
 TEST(PdfFileFor, MakesAFileNameOfAnyJobName) {
@@ -269,7 +252,8 @@ TEST(PdfFileFor, MakesAFileNameOfAnyJobName) {
       {"\t", "/d/_.pdf"},
   };
   for (const auto& [job, file] : cases)
-    EXPECT_EQ(platform::pdfFileFor(QStringLiteral("/d"), QString::fromUtf8(job)), QString::fromUtf8(file)) << job;
+    EXPECT_EQ(platform::pdfFileFor(QStringLiteral("/d"), QString::fromUtf8(job)), QString::fromUtf8(file))
+        << job;
 }
 
 // A page recorded in printer pixels lands pixel for pixel on a device of any

@@ -33,8 +33,8 @@ QByteArray cp1251Lines(const QString& text) {
 
 QStringList pdfPageTexts(const QString& pdf) {
   QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                QStringLiteral("-")});
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
   if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) {
     ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << pdf.toStdString() << ": "
                   << pdftotext.errorString().toStdString() << pdftotext.readAllStandardError().toStdString();
@@ -47,8 +47,21 @@ QStringList pdfPageTexts(const QString& pdf) {
 }
 
 QStringList words(const QString& text) {
-  static const QRegularExpression space(QStringLiteral("\\s+"));
-  return text.split(space, Qt::SkipEmptyParts);
+  // Letters and digits apart, as pdftotext may lose a narrow space between them.
+  static const QRegularExpression run(QStringLiteral("\\p{L}+|\\p{N}+"));
+  QStringList found;
+  for (auto it = run.globalMatch(text); it.hasNext();) found << it.next().captured().toLower();
+  return found;
+}
+
+TemporaryHome::TemporaryHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+  qputenv("HOME", folder_.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral(".config")).toUtf8());
+}
+
+TemporaryHome::~TemporaryHome() {
+  qputenv("HOME", home_);
+  qputenv("XDG_CONFIG_HOME", config_);
 }
 
 }  // namespace testing_support

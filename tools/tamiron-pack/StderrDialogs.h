@@ -13,8 +13,8 @@ public:
   void failure(const QString& text) override;
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& suggestedName) override;
-  std::optional<platform::PrintChoice> print(platform::Printer& printer, int minPage, int maxPage, int fromPage,
-                                             int toPage) override;
+  std::optional<platform::PrintChoice> print(platform::Printer& printer, int minPage, int maxPage,
+                                             int fromPage, int toPage) override;
   std::optional<int> choosePage(int current, int maximum, const QFont* font) override;
 
 private:

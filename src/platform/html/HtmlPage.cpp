@@ -9,9 +9,6 @@ namespace platform::html {
 
 namespace {
 
-// Glyphs and borders may reach a little past the boxes litehtml gives.
-constexpr int kOverhang = 4;
-
 // Parsing the user-agent style sheet once serves every page.
 litehtml::context& sharedContext() {
   static litehtml::context context = [] {
@@ -62,7 +59,7 @@ void HtmlPage::measureExtents() {
     }
     QRect extent(step.origin.x() + el->left(), step.origin.y() + el->top(), el->width(), el->height());
     for (size_t i = 0; i < el->get_children_count(); ++i) extent |= extents_[el->get_child(int(i)).get()];
-    extents_[el] = extent.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
+    extents_[el] = extent.adjusted(-kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
   }
 }
 

@@ -18,6 +18,9 @@ namespace platform::html {
 
 class HtmlPage {
 public:
+  // Glyphs and borders may reach this far past the boxes litehtml gives.
+  static constexpr int kGlyphOverhang = 4;
+
   HtmlPage(HtmlSource& source, const QString& baseFile, const HtmlPageSettings& settings,
            const QString& html);
   ~HtmlPage();

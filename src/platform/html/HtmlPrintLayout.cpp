@@ -8,18 +8,29 @@
 namespace platform {
 
 HtmlPageGeometry HtmlPageGeometry::of(Printer& printer) {
-  return HtmlPageGeometry{printer.resolution(), printer.paperRect(), printer.pageRect()};
+  return HtmlPageGeometry{printer.resolution(), printer.paperRect(), printer.pageRect(),
+                          printer.pageLayout().paintRect(QPageLayout::Millimeter).size()};
+}
+
+HtmlPageGeometry HtmlPageGeometry::of(const QPageLayout& layout, int dpi) {
+  return HtmlPageGeometry{dpi, layout.fullRectPixels(dpi), layout.paintRectPixels(dpi),
+                          layout.paintRect(QPageLayout::Millimeter).size()};
 }
 
 namespace html {
 
 namespace {
 
-// Rounded, not truncated: printable areas of a whole number of millimetres are a
-// fraction of a pixel off at some resolutions, which must not change the layout.
-QSize layoutPixels(const QSize& printerPixels, double pixelsPerLayoutPixel) {
+QSize layoutPixels(const QSizeF& printerPixels, double pixelsPerLayoutPixel) {
   return QSize(std::max(1, qRound(printerPixels.width() / pixelsPerLayoutPixel)),
                std::max(1, qRound(printerPixels.height() / pixelsPerLayoutPixel)));
+}
+
+// The printable area in printer pixels before rounding: each resolution rounds the
+// margins its own way, which must not change the layout.
+QSizeF exactPrintable(const HtmlPageGeometry& geometry) {
+  if (geometry.pageSizeMillimetres.isEmpty()) return geometry.pageRect.size();
+  return geometry.pageSizeMillimetres * geometry.dpi / 25.4;
 }
 
 // The highest cut at or above `cut` (and below `top`) that splits none of the spans.
@@ -45,7 +56,7 @@ int cutAbove(const std::vector<Span>& spans, int tallest, int top, int cut) {
 }  // namespace
 
 PrintLayoutScale printLayoutScale(const HtmlPageGeometry& geometry, double printScale, int contentWidth) {
-  const QSize printable = geometry.pageRect.size();
+  const QSizeF printable = exactPrintable(geometry);
   const double pixelsPerLayoutPixel = double(geometry.dpi) / kLayoutDpi / printScale;
   const PrintLayoutScale scale{pixelsPerLayoutPixel, layoutPixels(printable, pixelsPerLayoutPixel)};
   if (contentWidth <= scale.layoutSize.width()) return scale;

@@ -1,5 +1,6 @@
 #pragma once
 // Laying a page out for printer pages and cutting it into them.
+#include <QPageLayout>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -16,8 +17,12 @@ struct HtmlPageGeometry {
   int dpi = 300;
   QRect paperRect;
   QRect pageRect;
+  // The printable area before it was rounded to pixels; empty: pageRect at dpi.
+  QSizeF pageSizeMillimetres;
 
   static HtmlPageGeometry of(Printer& printer);
+  // The page of `layout` at `dpi`, as a printer or a PDF writer lays it out.
+  static HtmlPageGeometry of(const QPageLayout& layout, int dpi);
 };
 
 namespace html {

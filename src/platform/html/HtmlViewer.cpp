@@ -453,7 +453,10 @@ QPicture HtmlViewer::printPage(const HtmlPageGeometry& geometry, const html::Pri
   painter.translate(0, -band.top());
   painter.setClipRect(band);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  drawPage(painter, band);
+  // What only reaches into the band by its glyphs' overhang is the next sheet's: drawn
+  // here it would be clipped away but still be text of this sheet's PDF.
+  const int inset = html::HtmlPage::kGlyphOverhang;
+  drawPage(painter, band.adjusted(0, inset, 0, -inset));
   painter.restore();
   if (printHeader_) printHeader_(&painter, pageNumber, geometry.pageRect.width());
   painter.end();
@@ -535,10 +538,7 @@ bool HtmlViewer::printToPdf(const QString& fileName) {
   writer.setResolution(kPdfDpi);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                    QPageLayout::Millimeter));
-  const QPageLayout layout = writer.pageLayout();
-  const std::vector<QPicture> pages = printedPages(
-      HtmlPageGeometry{kPdfDpi, layout.fullRectPixels(kPdfDpi), layout.paintRectPixels(kPdfDpi)});
-  return paintPages(writer, pages);
+  return paintPages(writer, printedPages(HtmlPageGeometry::of(writer.pageLayout(), kPdfDpi)));
 }
 
 }  // namespace platform
