@@ -34,18 +34,21 @@ private:
   qint64 room_;
 };
 
+// Bands are compressed on several threads at once and come out in their order.
 TEST(PngWriter, BandsOfAnySizeMakeThePictureTheyAreCutFrom) {
   const QImage whole = sample(QSize(123, 301));
-  for (const int rows : {1, 7, 100, 301}) {
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    platform::PngWriter png;
-    ASSERT_TRUE(png.start(out, whole.size()));
-    for (int top = 0; top < whole.height(); top += rows)
-      ASSERT_TRUE(png.write(whole.copy(0, top, whole.width(), std::min(rows, whole.height() - top))));
-    ASSERT_TRUE(png.finish());
-    EXPECT_EQ(QImage::fromData(out.data(), "PNG").convertToFormat(QImage::Format_RGB32), whole)
-        << "bands of " << rows << " rows";
+  for (const int threads : {1, 3}) {
+    for (const int rows : {1, 7, 100, 301}) {
+      QBuffer out;
+      out.open(QIODevice::WriteOnly);
+      platform::PngWriter png(threads);
+      ASSERT_TRUE(png.start(out, whole.size()));
+      for (int top = 0; top < whole.height(); top += rows)
+        ASSERT_TRUE(png.write(whole.copy(0, top, whole.width(), std::min(rows, whole.height() - top))));
+      ASSERT_TRUE(png.finish());
+      EXPECT_EQ(QImage::fromData(out.data(), "PNG").convertToFormat(QImage::Format_RGB32), whole)
+          << "bands of " << rows << " rows on " << threads << " threads";
+    }
   }
 }
 
