@@ -15,8 +15,9 @@ namespace {
 
 // The window the page is laid out in: percentages of its height need one.
 constexpr int kViewHeight = 600;
-// Rows painted and written at a time: a few megabytes, whatever the page's height.
-constexpr int kBandRows = 2048;
+// Rows painted and written at a time: some megabytes whatever the page's height, and
+// few enough bands that the walk over the page each one takes stays small.
+constexpr int kBandRows = 4096;
 
 // The page as wide as the view, written band by band as it is painted. The file
 // appears only when it is complete; one that was there stays if writing fails.

@@ -33,13 +33,13 @@ struct Segment {
 QByteArray rawRows(const QImage& band) {
   const QImage rgb =
       band.format() == QImage::Format_RGB32 ? band : band.convertToFormat(QImage::Format_RGB32);
-  const qsizetype rowBytes = 1 + 3 * qsizetype(rgb.width());
-  QByteArray raw(rowBytes * rgb.height(), Qt::Uninitialized);
+  const int width = rgb.width(), height = rgb.height();
+  QByteArray raw((1 + 3 * qsizetype(width)) * height, Qt::Uninitialized);
   auto* out = reinterpret_cast<uchar*>(raw.data());
-  for (int y = 0; y < rgb.height(); ++y) {
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     *out++ = 0;
-    for (int x = 0; x < rgb.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       *out++ = uchar(qRed(row[x]));
       *out++ = uchar(qGreen(row[x]));
       *out++ = uchar(qBlue(row[x]));

@@ -62,7 +62,7 @@ TEST_F(PrintTest, TheDialogOffersPagesOneToTheCount) {
 }
 
 TEST_F(PrintTest, AChosenRangePrintsThosePagesOnly) {
-  dialogs->printAnswers.push_back(platform::PrintChoice{true, 2, 3});
+  dialogs->printAnswers.push_back(platform::PrintChoice{true, 2, 3, {}, {}});
   PrintHtml(viewer());
   ASSERT_EQ(printer->jobs.size(), 1u);
   EXPECT_EQ(printer->jobs[0].pages.size(), 2u);
@@ -111,7 +111,7 @@ protected:
 
 TEST_F(PdfPrintTest, OneDialogProposesTheDocumentsAndItsAnswerIsWhereThePagesGo) {
   const QString chosen = elsewhere.filePath(QStringLiteral("урок.pdf"));
-  dialogs->printAnswers.push_back(platform::PrintChoice{false, 1, 1, QString(), chosen});
+  dialogs->printAnswers.push_back(platform::PrintChoice{false, 1, 1, {}, chosen});
   const int count = viewer().printPageCount();
   PrintHtml(viewer());
   ASSERT_EQ(dialogs->shown.size(), 1u) << "one dialog, nothing asked after it";

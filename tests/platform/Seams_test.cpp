@@ -38,7 +38,7 @@ TEST(RecordingDialogs, AnswersFromItsQueuesThenCancels) {
   platform::RecordingPrinter printer;
   recorder->openFileAnswers = {QStringLiteral("a.txt"), QStringLiteral("b.txt")};
   recorder->saveFileAnswers = {QStringLiteral("out.pdf")};
-  recorder->printAnswers = {PrintChoice{true, 2, 3}, std::nullopt};
+  recorder->printAnswers = {PrintChoice{true, 2, 3, {}, {}}, std::nullopt};
   recorder->pageAnswers = {7};
   platform::Dialogs& d = platform::dialogs();
 

@@ -9,6 +9,9 @@ namespace platform::html {
 
 namespace {
 
+// Glyphs and borders may reach a little past the boxes litehtml gives.
+constexpr int kOverhang = 4;
+
 // Parsing the user-agent style sheet once serves every page.
 litehtml::context& sharedContext() {
   static litehtml::context context = [] {
@@ -59,7 +62,7 @@ void HtmlPage::measureExtents() {
     }
     QRect extent(step.origin.x() + el->left(), step.origin.y() + el->top(), el->width(), el->height());
     for (size_t i = 0; i < el->get_children_count(); ++i) extent |= extents_[el->get_child(int(i)).get()];
-    extents_[el] = extent.adjusted(-kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
+    extents_[el] = extent.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
   }
 }
 
@@ -93,6 +96,10 @@ void HtmlPage::draw(QPainter& painter, const QRect& area) {
 litehtml::element::ptr HtmlPage::elementAt(QPoint point) const {
   const auto root = document_->root();
   return root ? root->get_element_by_point(point.x(), point.y(), point.x(), point.y()) : nullptr;
+}
+
+int HtmlPage::glyphOverhang() {
+  return kOverhang;
 }
 
 }  // namespace platform::html

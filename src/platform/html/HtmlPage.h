@@ -18,8 +18,8 @@ namespace platform::html {
 
 class HtmlPage {
 public:
-  // Glyphs and borders may reach this far past the boxes litehtml gives.
-  static constexpr int kGlyphOverhang = 4;
+  // How far glyphs and borders may reach past the boxes litehtml gives.
+  static int glyphOverhang();
 
   HtmlPage(HtmlSource& source, const QString& baseFile, const HtmlPageSettings& settings,
            const QString& html);

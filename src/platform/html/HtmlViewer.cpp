@@ -455,7 +455,7 @@ QPicture HtmlViewer::printPage(const HtmlPageGeometry& geometry, const html::Pri
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   // What only reaches into the band by its glyphs' overhang is the next sheet's: drawn
   // here it would be clipped away but still be text of this sheet's PDF.
-  const int inset = html::HtmlPage::kGlyphOverhang;
+  const int inset = html::HtmlPage::glyphOverhang();
   drawPage(painter, band.adjusted(0, inset, 0, -inset));
   painter.restore();
   if (printHeader_) printHeader_(&painter, pageNumber, geometry.pageRect.width());
