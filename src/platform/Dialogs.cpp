@@ -26,8 +26,9 @@ std::unique_ptr<Dialogs>& current() {
 
 template <class T>
 T takeFront(std::deque<T>& q) {
-  if (q.empty()) return T();
-  T v = std::move(q.front());
+  T v{};
+  if (q.empty()) return v;
+  std::swap(v, q.front());
   q.pop_front();
   return v;
 }

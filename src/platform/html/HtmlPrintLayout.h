@@ -14,6 +14,11 @@ class Printer;
 // A printer page as data: dots per inch, the sheet and its printable area in printer
 // pixels (the printable area relative to the sheet).
 struct HtmlPageGeometry {
+  HtmlPageGeometry() = default;
+  HtmlPageGeometry(int dpi, const QRect& paperRect, const QRect& pageRect,
+                   const QSizeF& pageSizeMillimetres = {})
+      : dpi(dpi), paperRect(paperRect), pageRect(pageRect), pageSizeMillimetres(pageSizeMillimetres) {}
+
   int dpi = 300;
   QRect paperRect;
   QRect pageRect;
