@@ -507,10 +507,10 @@ bool HtmlViewer::renderBands(int width, int bandHeight, const BandSink& sink) {
   const QSize size(std::max(1, page_->size().width()), std::max(1, page_->size().height()));
   const int rows = std::clamp(bandHeight, 1, size.height());
   bool going = true;
-  QImage band;
   for (int top = 0; going && top < size.height(); top += rows) {
     const QRect area(0, top, size.width(), std::min(rows, size.height() - top));
-    if (band.height() != area.height()) band = QImage(area.size(), QImage::Format_RGB32);
+    // A new picture for each band: the sink may still hold the last one.
+    QImage band(area.size(), QImage::Format_RGB32);
     band.fill(defBackground_);
     {
       QPainter painter(&band);
