@@ -2,10 +2,10 @@
 TAMIRON_PACKAGES=(
   cmake ninja-build g++ clang pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n liblitehtml-dev libgumbo-dev
-  libgtest-dev libgmock-dev libbenchmark-dev liblzma-dev
+  libgtest-dev libgmock-dev libbenchmark-dev liblzma-dev libpng-dev
   fonts-liberation2 fonts-dejavu-core
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  xvfb xauth
+  xvfb xauth poppler-utils
 )
 
 # Installs what is missing: with apt-get when root, otherwise prints the command to run.

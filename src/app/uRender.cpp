@@ -1,11 +1,13 @@
 #include "app/uRender.h"
 
 #include <QImage>
+#include <QSaveFile>
 
 #include "app/uCommandLine.h"
 #include "controls/uHtmlSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
+#include "platform/PngWriter.h"
 #include "platform/html/HtmlViewer.h"
 #include "resources/uPack.h"
 
@@ -13,6 +15,22 @@ namespace {
 
 // The window the page is laid out in: percentages of its height need one.
 constexpr int kViewHeight = 600;
+// Rows painted and written at a time: some megabytes whatever the page's height, and
+// few enough bands that the walk over the page each one takes stays small.
+constexpr int kBandRows = 4096;
+
+// The page as wide as the view, written band by band as it is painted. The file
+// appears only when it is complete; one that was there stays if writing fails.
+bool WritePagePng(platform::HtmlViewer& viewer, const QString& fileName) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  platform::PngWriter png;
+  return viewer.renderBands(viewer.width(), kBandRows,
+                            [&png, &file](const QImage& band, int top, QSize pictureSize) {
+                              return (top > 0 || png.start(file, pictureSize)) && png.write(band);
+                            }) &&
+         png.finish() && file.commit();
+}
 
 }  // namespace
 
@@ -60,7 +78,7 @@ int RunRender(const TRenderOptions& options) {
   viewer.resize(options.Width, kViewHeight);
   const bool loaded = viewer.loadFile(options.Page);
   bool written = loaded;
-  if (loaded && !options.Png.isEmpty() && !viewer.renderImage(options.Width).save(options.Png, "PNG")) {
+  if (loaded && !options.Png.isEmpty() && !WritePagePng(viewer, options.Png)) {
     PrintError(QStringLiteral("cannot write ") + options.Png);
     written = false;
   }

@@ -16,8 +16,9 @@ void PrintHtml(platform::HtmlViewer& viewer) {
   BusyCursor(true);
   const int pages = viewer.printPageCount();
   BusyCursor(false);
-  const std::optional<platform::PrintChoice> choice =
-      platform::dialogs().print(platform::printer().qprinter(), 1, pages, 1, pages);
+  platform::Printer& printer = platform::printer();
+  printer.prepareJob(viewer.printJobName());
+  const std::optional<platform::PrintChoice> choice = platform::dialogs().print(printer, 1, pages, 1, pages);
   if (!choice) return;
   if (choice->range)
     viewer.print(choice->from, choice->to);

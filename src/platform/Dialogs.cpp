@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/Printer.h"
+
 namespace platform {
 
 namespace {
@@ -24,8 +26,9 @@ std::unique_ptr<Dialogs>& current() {
 
 template <class T>
 T takeFront(std::deque<T>& q) {
-  if (q.empty()) return T();
-  T v = std::move(q.front());
+  T v{};
+  if (q.empty()) return v;
+  std::swap(v, q.front());
   q.pop_front();
   return v;
 }
@@ -85,18 +88,22 @@ QString QtDialogs::saveFile(const QString& filter, const QString& suggestedName)
   return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), suggestedName, filter);
 }
 
-std::optional<PrintChoice> QtDialogs::print(QPrinter* printer, int minPage, int maxPage, int fromPage,
+std::optional<PrintChoice> QtDialogs::print(Printer& printer, int minPage, int maxPage, int fromPage,
                                             int toPage) {
-  if (!printer) return std::nullopt;
-  QPrintDialog dialog(printer, QApplication::activeWindow());
+  QPrinter* qprinter = printer.qprinter();
+  if (!qprinter) return std::nullopt;
+  // The dialog shows the printer's own choice and file, and writes the answer back.
+  QPrintDialog dialog(qprinter, QApplication::activeWindow());
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   dialog.setMinMax(minPage, maxPage);
-  printer->setFromTo(fromPage, toPage);
+  qprinter->setFromTo(fromPage, toPage);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   PrintChoice choice;
   choice.range = dialog.printRange() == QAbstractPrintDialog::PageRange;
   choice.from = choice.range ? dialog.fromPage() : fromPage;
   choice.to = choice.range ? dialog.toPage() : toPage;
+  choice.printer = printer.printerName();
+  choice.outputFile = printer.outputFile();
   return choice;
 }
 
@@ -196,11 +203,16 @@ QString RecordingDialogs::saveFile(const QString& filter, const QString& suggest
   return takeFront(saveFileAnswers);
 }
 
-std::optional<PrintChoice> RecordingDialogs::print(QPrinter*, int minPage, int maxPage, int fromPage,
+std::optional<PrintChoice> RecordingDialogs::print(Printer& printer, int minPage, int maxPage, int fromPage,
                                                    int toPage) {
-  shown.push_back(
-      {Kind::Print, QStringLiteral("%1-%2 %3-%4").arg(minPage).arg(maxPage).arg(fromPage).arg(toPage)});
-  return takeFront(printAnswers);
+  QString text = QStringLiteral("%1-%2 %3-%4").arg(minPage).arg(maxPage).arg(fromPage).arg(toPage);
+  if (printer.printerName() == kPdfPrinterName) text += QLatin1Char(' ') + printer.outputFile();
+  shown.push_back({Kind::Print, text});
+  std::optional<PrintChoice> answer = takeFront(printAnswers);
+  if (!answer) return answer;
+  if (!answer->printer.isEmpty()) printer.selectPrinter(answer->printer);
+  if (!answer->outputFile.isEmpty()) printer.setOutputFile(answer->outputFile);
+  return answer;
 }
 
 std::optional<int> RecordingDialogs::choosePage(int current, int maximum, const QFont*) {

@@ -12,15 +12,17 @@
 
 #include "platform/ScopedSeam.h"
 
-class QPrinter;
-
 namespace platform {
 
-// The pages the user chose in a print dialog.
+class Printer;
+
+// What the user chose in a print dialog.
 struct PrintChoice {
   bool range = false;  // a from..to range was chosen (otherwise: all pages)
   int from = 1;
   int to = 1;
+  QString printer;     // the printer chosen; empty: the one proposed
+  QString outputFile;  // the PDF printer's file; empty: the one proposed
 };
 
 class Dialogs {
@@ -44,8 +46,10 @@ public:
   virtual QString openFile(const QString& filter) = 0;
   // The save-file dialog. Empty when cancelled.
   virtual QString saveFile(const QString& filter, const QString& suggestedName) = 0;
-  // The print dialog with page numbers allowed, on `printer`. Nothing when cancelled.
-  virtual std::optional<PrintChoice> print(QPrinter* printer, int minPage, int maxPage, int fromPage,
+  // The print dialog with page numbers allowed. It shows the printers of `printer`
+  // with the chosen one and, for the PDF printer, its proposed file; the answer goes
+  // into `printer`, so that printing asks nothing more. Nothing when cancelled.
+  virtual std::optional<PrintChoice> print(Printer& printer, int minPage, int maxPage, int fromPage,
                                            int toPage) = 0;
   // The page-choice dialog ("Перейти на страницу"). Nothing when cancelled.
   virtual std::optional<int> choosePage(int current, int maximum, const QFont* font = nullptr) = 0;
@@ -66,7 +70,7 @@ public:
   bool question(const QString& text, const QuestionForm& form) override;
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& suggestedName) override;
-  std::optional<PrintChoice> print(QPrinter* printer, int minPage, int maxPage, int fromPage,
+  std::optional<PrintChoice> print(Printer& printer, int minPage, int maxPage, int fromPage,
                                    int toPage) override;
   std::optional<int> choosePage(int current, int maximum, const QFont* font) override;
 };
@@ -74,7 +78,8 @@ public:
 // Records everything shown and answers from scripted queues (empty queue: cancel; for
 // questions: yes, so that whatever asks goes on as it would without asking). A
 // question's own window is never shown. Where nobody is there to agree, the shell is
-// a recording one too: nothing starts.
+// a recording one too: nothing starts. A print answer that names a printer
+// or a file puts them into the printer seam.
 class RecordingDialogs : public Dialogs {
 public:
   enum class Kind { Message, Warning, Error, Failure, Question, OpenFile, SaveFile, Print, ChoosePage };
@@ -102,7 +107,7 @@ public:
   bool question(const QString& text, const QuestionForm& form) override;
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& suggestedName) override;
-  std::optional<PrintChoice> print(QPrinter* printer, int minPage, int maxPage, int fromPage,
+  std::optional<PrintChoice> print(Printer& printer, int minPage, int maxPage, int fromPage,
                                    int toPage) override;
   std::optional<int> choosePage(int current, int maximum, const QFont* font) override;
 };

@@ -99,7 +99,9 @@ TEST_F(JournalKill, TheJournalIsTheOldOrTheNewOneAfterEachKill) {
       QThread::msleep(QRandomGenerator::global()->bounded(int(runMs / 3), int(runMs + runMs / 10)));
       shell.kill();
     }
-    ASSERT_TRUE(shell.waitForFinished(120000));
+    // The shell may have ended before the kill, and waitForFinished is false for a
+    // process that has already ended.
+    ASSERT_TRUE(shell.state() == QProcess::NotRunning || shell.waitForFinished(120000));
     const int now = WholeRows(ReadCp1251(journal));
     EXPECT_TRUE(now == rows || now == rows + 1) << "rows before " << rows << ", after " << now;
     if (now >= 0) rows = now;

@@ -1,21 +1,27 @@
 // Cutting the page into printer pages: never through a line of text or a picture
-// where that can be avoided, pictures that play back at any size, the header painter,
-// page ranges through the printer seam, offscreen images and PDF files.
+// where that can be avoided, the same pages and the whole page at any resolution,
+// pictures that play back at any size, the header painter, page ranges through the
+// printer seam, offscreen images and PDF files.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include "HtmlTestSupport.h"
 #include "platform/Printer.h"
 #include "platform/html/HtmlPrintLayout.h"
+#include "support/TestSupport.h"
 
 using html_testing::inkRows;
 using html_testing::near;
 using html_testing::pixel;
 using html_testing::ShownViewer;
 using platform::HtmlPageGeometry;
+using platform::html::PrintLayoutScale;
+using platform::html::printLayoutScale;
 using platform::html::PrintSlice;
 using platform::html::slicePages;
 using platform::html::Span;
@@ -30,8 +36,69 @@ QImage played(const QPicture& page, const QSize& size, double scale = 1.0) {
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.scale(scale, scale);
-  painter.drawPicture(0, 0, page);
+  platform::playPage(painter, page);
   return image;
+}
+
+// A4 with margins of 10 mm at a resolution, as a PDF writer gives it.
+QPageLayout a4() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Millimeter);
+}
+HtmlPageGeometry a4At(int dpi) {
+  return HtmlPageGeometry::of(a4(), dpi);
+}
+
+// A sheet of 3 x 2 inches with quarter-inch margins: 240 x 144 layout pixels printable.
+HtmlPageGeometry smallSheetAt(int dpi) {
+  return HtmlPageGeometry{dpi, QRect(0, 0, 3 * dpi, 2 * dpi),
+                          QRect(dpi / 4, dpi / 4, 5 * dpi / 2, 3 * dpi / 2)};
+}
+
+// A printed page replayed on a picture of the printable area at the device's own
+// resolution, as a printer puts it on paper.
+QImage onDevice(const QPicture& page, const HtmlPageGeometry& geometry) {
+  QImage image(geometry.pageRect.size(), QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(geometry.dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(geometry.dpi / 0.0254));
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  platform::playPage(painter, page);
+  return image;
+}
+
+// The box around the dark pixels, scanning rows directly: device pictures are large.
+QRect darkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int left = -1, right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(row[x]) >= 128) continue;
+      if (left < 0) left = x;
+      right = x;
+    }
+    if (left >= 0) box |= QRect(left, y, right - left + 1, 1);
+  }
+  return box;
+}
+
+// Sections each with a heading, a paragraph that wraps and a line set at the right.
+QString headedSections(int count) {
+  QString page;
+  for (int i = 1; i <= count; ++i)
+    page += QStringLiteral(
+                "<h2>Заголовок %1</h2><p>Раздел %1 рассказывает о материках и океанах, о реках и "
+                "озёрах, о горах и равнинах нашей планеты.</p><p align=right>Конец раздела %1</p>")
+                .arg(i);
+  return page;
+}
+
+QString pageText(platform::HtmlViewer& viewer) {
+  viewer.selectAll();
+  const QString text = viewer.selectedText();
+  viewer.clearSelection();
+  return text;
 }
 
 QString numberedLines(int count) {
@@ -67,6 +134,93 @@ TEST(HtmlPrintLayout, PagesEndAboveWhatTheyWouldCut) {
     for (const PrintSlice& s : slicePages(c.spans, c.pageHeight, c.contentHeight))
       got.emplace_back(s.top, s.height);
     EXPECT_EQ(got, c.slices) << c.what;
+  }
+}
+
+struct ScaleCase {
+  const char* what;
+  int dpi;
+  double printScale;
+  int contentWidth;
+  double pixelsPerLayoutPixel;
+  QSize layoutSize;
+};
+
+TEST(HtmlPrintLayout, ThePageIsLaidOutByItsInches) {
+  const ScaleCase cases[] = {
+      {"screen resolution", 96, 1, 0, 1, QSize(718, 1047)},
+      {"300 dpi", 300, 1, 0, 3.125, QSize(718, 1047)},
+      {"600 dpi", 600, 1, 0, 6.25, QSize(718, 1047)},
+      {"1200 dpi", 1200, 1, 0, 12.5, QSize(718, 1047)},
+      {"content that fits is left as it is", 300, 1, 718, 3.125, QSize(718, 1047)},
+      {"a print scale of 2 lays out twice as much", 300, 2, 0, 1.5625, QSize(1436, 2094)},
+      {"content twice as wide as the page is halved", 300, 1, 1436, 1.5625, QSize(1436, 2094)},
+      {"at any resolution", 1200, 1, 1436, 6.25, QSize(1436, 2094)},
+  };
+  for (const ScaleCase& c : cases) {
+    const PrintLayoutScale scale = printLayoutScale(a4At(c.dpi), c.printScale, c.contentWidth);
+    EXPECT_NEAR(scale.pixelsPerLayoutPixel, c.pixelsPerLayoutPixel, 1e-3) << c.what;
+    EXPECT_EQ(scale.layoutSize, c.layoutSize) << c.what;
+  }
+}
+
+TEST(HtmlPrint, APagePrintsWholeAtAnyResolution) {
+  ShownViewer v;
+  // A bar across the printable width, a line, and a box at the right end.
+  v.viewer->loadText(
+      QStringLiteral("<body style=\"margin:0\"><div style=\"height:24px;background:#000\"></div>"
+                     "<div style=\"font-size:20px;height:48px\">ШШШ</div>"
+                     "<div style=\"margin-left:auto;width:48px;height:24px;background:#000\"></div>"));
+  for (const int dpi : {96, 300, 600, 1200}) {
+    const HtmlPageGeometry sheet = smallSheetAt(dpi);
+    const std::vector<QPicture> pages = v.viewer->printedPages(sheet);
+    ASSERT_EQ(pages.size(), 1u) << dpi << " dpi";
+    const double scale = dpi / 96.0;
+    const QImage page = onDevice(pages[0], sheet);
+    EXPECT_EQ(darkBox(page), QRect(0, 0, sheet.pageRect.width(), qRound(96 * scale))) << dpi << " dpi";
+    // The box at the right end: 48 layout pixels, all of it on the sheet.
+    const int y = qRound(84 * scale);
+    const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+    int dark = 0;
+    for (int x = 0; x < page.width(); ++x) dark += qGray(row[x]) < 128;
+    EXPECT_NEAR(dark, 48 * scale, 2) << dpi << " dpi";
+  }
+}
+
+TEST(HtmlPrint, AWidePageIsShrunkToFitAcrossTheSheet) {
+  ShownViewer v;
+  v.viewer->loadText(
+      QStringLiteral("<body style=\"margin:0\"><table width=480 cellspacing=0 cellpadding=0>"
+                     "<tr><td height=24 bgcolor=black></td></tr></table>"));
+  const HtmlPageGeometry sheet = smallSheetAt(300);
+  const std::vector<QPicture> pages = v.viewer->printedPages(sheet);
+  ASSERT_EQ(pages.size(), 1u);
+  // 480 layout pixels on a sheet of 240: half the size, across the whole width.
+  EXPECT_EQ(darkBox(onDevice(pages[0], sheet)), QRect(0, 0, sheet.pageRect.width(), qRound(12 * 3.125)));
+}
+
+TEST(HtmlPrintToPdf, EveryResolutionPrintsEveryWordOnTheSamePages) {
+  QTemporaryDir dir;
+  ShownViewer v;
+  v.viewer->loadText(headedSections(40));
+  const QStringList expected = testing_support::words(pageText(*v.viewer));
+  ASSERT_EQ(expected.count(QStringLiteral("заголовок")), 40);
+  QStringList atScreenResolution;
+  for (const int dpi : {96, 300, 600, 1200}) {
+    const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(dpi));
+    {
+      QPdfWriter writer(file);
+      writer.setResolution(dpi);
+      writer.setPageLayout(a4());
+      ASSERT_TRUE(platform::paintPages(writer, v.viewer->printedPages(a4At(dpi))));
+    }
+    const QStringList pages = testing_support::pdfPageTexts(file);
+    EXPECT_GE(pages.size(), 3) << dpi << " dpi";
+    EXPECT_EQ(testing_support::words(pages.join(QLatin1Char(' '))), expected) << dpi << " dpi";
+    if (dpi == 96)
+      atScreenResolution = pages;
+    else
+      EXPECT_EQ(pages, atScreenResolution) << dpi << " dpi cuts other pages";
   }
 }
 
@@ -214,6 +368,42 @@ TEST(HtmlRenderImage, TheWholePageAtTheGivenWidth) {
   EXPECT_EQ(image.height(), 1800);
   EXPECT_TRUE(near(pixel(image, 490, 10), Qt::red));
   EXPECT_TRUE(near(pixel(image, 490, 1790), Qt::blue));
+}
+
+// Lines of text, a picture and form controls across the bands' edges: bands of any
+// height put together are the page painted at once.
+TEST(HtmlRenderImage, BandsMakeThePicturePaintedAtOnce) {
+  ShownViewer v;
+  v.source->add(QStringLiteral("box.png"), html_testing::pictureBytes(QSize(10, 10), Qt::blue));
+  v.viewer->loadText(numberedLines(20) +
+                     QStringLiteral("<img src=\"box.png\" width=300 height=130><input value=ШШШ>") +
+                     numberedLines(10));
+  const QImage whole = v.viewer->renderImage(500);
+  ASSERT_GT(whole.height(), 600);
+  for (const int rows : {3, 37, 256, whole.height() + 5}) {
+    QImage assembled(whole.size(), QImage::Format_RGB32);
+    int next = 0;
+    const bool done = v.viewer->renderBands(500, rows, [&](const QImage& band, int top, QSize size) {
+      EXPECT_EQ(size, whole.size());
+      EXPECT_EQ(top, next);
+      EXPECT_EQ(band.height(), std::min(rows, whole.height() - top));
+      QPainter(&assembled).drawImage(0, top, band);
+      next = top + band.height();
+      return true;
+    });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(next, whole.height());
+    EXPECT_EQ(assembled, whole) << "bands of " << rows << " rows";
+  }
+}
+
+TEST(HtmlRenderImage, ASinkThatStopsEndsThePainting) {
+  ShownViewer v;
+  v.viewer->loadText(numberedLines(100));
+  int bands = 0;
+  EXPECT_FALSE(v.viewer->renderBands(500, 100, [&](const QImage&, int, QSize) { return ++bands < 3; }));
+  EXPECT_EQ(bands, 3);
+  EXPECT_EQ(v.viewer->documentSize().width(), 600) << "the view keeps its own layout";
 }
 
 TEST(HtmlPrintToPdf, WritesEveryPageIntoAPdfFile) {

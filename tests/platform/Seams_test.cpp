@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -36,9 +37,10 @@ TEST(RecordingDialogs, RecordsWhatWasShownInOrder) {
 
 TEST(RecordingDialogs, AnswersFromItsQueuesThenCancels) {
   platform::ScopedRecordingDialogs recorder;
+  platform::RecordingPrinter printer;
   recorder->openFileAnswers = {QStringLiteral("a.txt"), QStringLiteral("b.txt")};
   recorder->saveFileAnswers = {QStringLiteral("out.pdf")};
-  recorder->printAnswers = {PrintChoice{true, 2, 3}, std::nullopt};
+  recorder->printAnswers = {PrintChoice{true, 2, 3, {}, {}}, std::nullopt};
   recorder->pageAnswers = {7};
   platform::Dialogs& d = platform::dialogs();
 
@@ -48,13 +50,13 @@ TEST(RecordingDialogs, AnswersFromItsQueuesThenCancels) {
   EXPECT_EQ(d.saveFile(QStringLiteral("*.pdf"), QStringLiteral("page.pdf")), QStringLiteral("out.pdf"));
   EXPECT_EQ(d.saveFile(QStringLiteral("*.pdf"), QStringLiteral("page.pdf")), QString());
 
-  const std::optional<PrintChoice> chosen = d.print(nullptr, 1, 9, 1, 9);
+  const std::optional<PrintChoice> chosen = d.print(printer, 1, 9, 1, 9);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_TRUE(chosen->range);
   EXPECT_EQ(chosen->from, 2);
   EXPECT_EQ(chosen->to, 3);
-  EXPECT_FALSE(d.print(nullptr, 1, 9, 1, 9).has_value());
-  EXPECT_FALSE(d.print(nullptr, 1, 9, 1, 9).has_value());
+  EXPECT_FALSE(d.print(printer, 1, 9, 1, 9).has_value());
+  EXPECT_FALSE(d.print(printer, 1, 9, 1, 9).has_value());
 
   EXPECT_EQ(d.choosePage(1, 10), std::optional<int>(7));
   EXPECT_FALSE(d.choosePage(1, 10).has_value());
@@ -68,6 +70,27 @@ TEST(RecordingDialogs, AnswersFromItsQueuesThenCancels) {
   EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::ChoosePage).front(), QStringLiteral("1/10"));
   EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::Question),
             QStringList({QStringLiteral("Запустить?"), QStringLiteral("Ещё раз?")}));
+}
+
+// The answer of a print dialog is the printer's state, so printing asks nothing more.
+TEST(RecordingDialogs, APrintAnswerChoosesThePrinterAndTheFile) {
+  platform::ScopedRecordingDialogs recorder;
+  platform::RecordingPrinter printer;
+  printer.file = QStringLiteral("/home/u/Documents/Урок.pdf");
+  recorder->printAnswers = {PrintChoice{false, 1, 1, QStringLiteral("PDF"), QStringLiteral("/tmp/мой.pdf")},
+                            PrintChoice{}, PrintChoice{false, 1, 1, QStringLiteral("No Such Printer"), {}}};
+  ASSERT_TRUE(platform::dialogs().print(printer, 1, 4, 1, 4));
+  EXPECT_EQ(printer.printerName(), QStringLiteral("PDF"));
+  EXPECT_EQ(printer.outputFile(), QStringLiteral("/tmp/мой.pdf"));
+  ASSERT_TRUE(platform::dialogs().print(printer, 1, 4, 1, 4));
+  EXPECT_EQ(printer.printerName(), QStringLiteral("PDF")) << "an answer naming nothing keeps the proposal";
+  EXPECT_EQ(printer.outputFile(), QStringLiteral("/tmp/мой.pdf"));
+  ASSERT_TRUE(platform::dialogs().print(printer, 1, 4, 1, 4));
+  EXPECT_EQ(printer.printerName(), QStringLiteral("PDF"));
+  // What the dialog showed: the range and, for the PDF printer, its file.
+  EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::Print),
+            QStringList({QStringLiteral("1-4 1-4"), QStringLiteral("1-4 1-4 /tmp/мой.pdf"),
+                         QStringLiteral("1-4 1-4 /tmp/мой.pdf")}));
 }
 
 TEST(RecordingDialogs, KindsHaveNames) {
@@ -205,6 +228,21 @@ TEST(RecordingPrinter, IsAnA4SheetWithQuarterInchMargins) {
   EXPECT_EQ(p.orientation(), QPageLayout::Landscape);
 }
 
+TEST(RecordingPrinter, OffersItsPrinterAndThePdfPrinter) {
+  platform::RecordingPrinter printer;
+  EXPECT_EQ(printer.printerNames(), QStringList({QStringLiteral("Test Printer"), QStringLiteral("PDF")}));
+  EXPECT_EQ(printer.printerName(), QStringLiteral("Test Printer"));
+  EXPECT_FALSE(printer.selectPrinter(QStringLiteral("Other")));
+  EXPECT_TRUE(printer.selectPrinter(QStringLiteral("PDF")));
+  printer.setOutputFile(QStringLiteral("/tmp/a.pdf"));
+  EXPECT_TRUE(printer.print(std::vector<QPicture>(1), QStringLiteral("a")));
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  EXPECT_EQ(printer.jobs[0].printer, QStringLiteral("PDF"));
+  EXPECT_EQ(printer.jobs[0].file, QStringLiteral("/tmp/a.pdf"));
+  printer.name.clear();
+  EXPECT_EQ(printer.printerNames(), QStringList{QStringLiteral("PDF")});
+}
+
 TEST(RecordingPrinter, RecordsJobsWithTheirPages) {
   platform::ScopedRecordingPrinter recorder;
   std::vector<QPicture> pages(2);
@@ -220,36 +258,95 @@ TEST(RecordingPrinter, RecordsJobsWithTheirPages) {
   EXPECT_EQ(recorder->jobs[0].pages[1].size(), 0u);
 }
 
-// Without a system printer the Qt printer writes a PDF file the user names.
-TEST(QtPrinter, WithoutASystemPrinterPrintsIntoAPdfFile) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is configured";
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString file = folder.filePath(QStringLiteral("урок.pdf"));
-  platform::ScopedRecordingDialogs recorder;
-  recorder->saveFileAnswers = {file};
-  platform::QtPrinter printer;
-  EXPECT_EQ(printer.defaultPrinterName(), QStringLiteral("PDF"));
-  EXPECT_GT(printer.resolution(), 0);
-  EXPECT_TRUE(printer.paperRect().contains(printer.pageRect()));
-
+std::vector<QPicture> twoPages() {
   std::vector<QPicture> pages(2);
   for (QPicture& page : pages) {
     QPainter painter(&page);
     painter.drawRect(10, 10, 100, 100);
   }
-  EXPECT_TRUE(printer.print(pages, QStringLiteral("Урок 1")));
-  EXPECT_EQ(recorder->texts(RecordingDialogs::Kind::SaveFile),
-            QStringList{QStringLiteral("*.pdf Урок 1.pdf")});
-  QFile written(file);
+  return pages;
+}
+
+// Without a system printer the Qt printer writes PDF files, by default in the user's
+// documents under the job's name, and asks nothing itself.
+TEST(QtPrinter, WithoutASystemPrinterPrintsIntoAPdfFile) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is configured";
+  testing_support::TemporaryHome home;
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_EQ(documents, QDir(home.path()).filePath(QStringLiteral("Documents")));
+  platform::ScopedRecordingDialogs recorder;
+  platform::QtPrinter printer;
+  EXPECT_EQ(printer.defaultPrinterName(), QStringLiteral("PDF"));
+  EXPECT_EQ(printer.printerName(), QStringLiteral("PDF"));
+  EXPECT_EQ(printer.printerNames().last(), QStringLiteral("PDF"));
+  EXPECT_GT(printer.resolution(), 0);
+  EXPECT_TRUE(printer.paperRect().contains(printer.pageRect()));
+
+  printer.prepareJob(QStringLiteral("Урок 1"));
+  EXPECT_EQ(printer.outputFile(), documents + QStringLiteral("/Урок 1.pdf"));
+  EXPECT_TRUE(printer.print(twoPages(), QStringLiteral("Урок 1")));
+  QFile written(documents + QStringLiteral("/Урок 1.pdf"));
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.read(5).startsWith("%PDF-"));
+  EXPECT_TRUE(recorder->shown.empty()) << "printing itself asks nothing";
 
-  // Cancelling the file dialog prints nothing.
-  ASSERT_TRUE(written.remove());
-  EXPECT_FALSE(printer.print(pages, QStringLiteral("Урок 1")));
-  EXPECT_FALSE(QFile::exists(file));
+  // The next job is proposed in the folder chosen last.
+  QTemporaryDir elsewhere;
+  printer.setOutputFile(elsewhere.filePath(QStringLiteral("мой.pdf")));
+  EXPECT_TRUE(printer.print(twoPages(), QStringLiteral("Урок 1")));
+  EXPECT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("мой.pdf"))));
+  printer.prepareJob(QStringLiteral("Урок 2"));
+  EXPECT_EQ(printer.outputFile(), elsewhere.filePath(QStringLiteral("Урок 2.pdf")));
   EXPECT_FALSE(printer.print({}, QStringLiteral("empty")));
+  EXPECT_FALSE(printer.selectPrinter(QStringLiteral("No Such Printer")));
+}
+
+TEST(QtPrinter, WithoutADocumentsFolderTheFileGoesHome) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a system printer is configured";
+  testing_support::TemporaryHome home;
+  platform::QtPrinter printer;
+  printer.prepareJob(QStringLiteral("Журнал"));
+  EXPECT_EQ(printer.outputFile(), QDir(home.path()).filePath(QStringLiteral("Журнал.pdf")));
+}
+
+TEST(PdfFileFor, MakesAFileNameOfAnyJobName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Урок 1", "/d/Урок 1.pdf"},
+      {"Глава 1: Земля/Луна", "/d/Глава 1_ Земля_Луна.pdf"},
+      {"a\\b*c?d\"e<f>g|h", "/d/a_b_c_d_e_f_g_h.pdf"},
+      {"  Итоги...  ", "/d/Итоги.pdf"},
+      {"", "/d/Тамирон.pdf"},
+      {"\t", "/d/_.pdf"},
+  };
+  for (const auto& [job, file] : cases)
+    EXPECT_EQ(platform::pdfFileFor(QStringLiteral("/d"), QString::fromUtf8(job)), QString::fromUtf8(file))
+        << job;
+}
+
+// A page recorded in printer pixels lands pixel for pixel on a device of any
+// resolution.
+TEST(PlayPage, DrawsOnePageUnitOnOneDevicePixelAtAnyResolution) {
+  QPicture page;
+  {
+    QPainter painter(&page);
+    painter.fillRect(QRect(10, 20, 100, 50), Qt::black);
+  }
+  for (const int dpi : {72, 96, 150, 300, 600, 1200}) {
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      platform::playPage(painter, page);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    EXPECT_EQ(ink, QRect(10, 20, 100, 50)) << dpi << " dpi";
+  }
 }
 
 }  // namespace

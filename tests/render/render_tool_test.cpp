@@ -1,10 +1,18 @@
 // tamiron --render: a textbook page into a PNG of the whole page height or a PDF,
 // run as authors run it.
 #include <gtest/gtest.h>
+#include <png.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "support/TestSupport.h"
 
@@ -30,6 +38,46 @@ bool near(QRgb pixel, const QColor& colour) {
   const QColor p(pixel);
   return std::abs(p.red() - colour.red()) <= 40 && std::abs(p.green() - colour.green()) <= 40 &&
          std::abs(p.blue() - colour.blue()) <= 40;
+}
+
+// A PNG read row by row with libpng, without its default limit of a million rows: its
+// size and the colour of the first pixel of some rows.
+struct PngProbe {
+  int width = 0;
+  int height = 0;
+  std::map<int, QRgb> firstPixels;
+};
+
+bool readRows(png_structp png, png_infop info, std::vector<png_byte>& row, PngProbe& probe) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  probe.width = int(png_get_image_width(png, info));
+  probe.height = int(png_get_image_height(png, info));
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB || png_get_bit_depth(png, info) != 8) return false;
+  row.resize(png_get_rowbytes(png, info));
+  for (int y = 0; y < probe.height; ++y) {
+    png_read_row(png, row.data(), nullptr);
+    if (const auto wanted = probe.firstPixels.find(y); wanted != probe.firstPixels.end())
+      wanted->second = qRgb(row[0], row[1], row[2]);
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
+std::optional<PngProbe> probePng(const QString& file, const std::vector<int>& rows) {
+  PngProbe probe;
+  for (int y : rows) probe.firstPixels[y] = 0;
+  FILE* in = std::fopen(QFile::encodeName(file).constData(), "rb");
+  if (!in) return std::nullopt;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, in);
+  png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+  std::vector<png_byte> row;
+  const bool read = readRows(png, info, row, probe);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(in);
+  return read ? std::optional<PngProbe>(probe) : std::nullopt;
 }
 
 class RenderToolTest : public ::testing::Test {
@@ -71,6 +119,49 @@ TEST_F(RenderToolTest, APdfHoldsThePrintedPages) {
   const QByteArray bytes = pdf.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
+  // Every one of the page's 240 lines is on the pages, each once, whole.
+  const QStringList words =
+      testing_support::words(testing_support::pdfPageTexts(out("long.pdf")).join(QLatin1Char(' ')));
+  EXPECT_EQ(words.count(QStringLiteral("строка")), 240);
+  EXPECT_EQ(words.count(QStringLiteral("урока")), 240);
+  EXPECT_EQ(words.mid(words.size() - 4), QStringList({QStringLiteral("строка"), QStringLiteral("120"),
+                                                      QStringLiteral("второго"), QStringLiteral("урока")}));
+}
+
+// The demo's journal printed as «ГЕОГР / Жу» when pages were enlarged by the resolution.
+TEST_F(RenderToolTest, TheDemoJournalPrintsWhole) {
+  const QString demo = QFileInfo(QStringLiteral(TAMIRON_PROGRAM)).absolutePath();
+  const RenderRun run = render({QStringLiteral("content\\Journal.htm"), QStringLiteral("--dir"), demo,
+                                QStringLiteral("--pdf"), out("journal.pdf")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QStringList pages = testing_support::pdfPageTexts(out("journal.pdf"));
+  ASSERT_EQ(pages.size(), 1);
+  const QStringList words = testing_support::words(pages[0]);
+  for (const char* word : {"география", "класс", "журнал", "результатов", "верно", "оценка", "дата", "время",
+                           "очистить", "удалены"})
+    EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
+}
+
+// Painted and written band by band: a page past libpng's default limit of a million
+// rows comes out whole, as tall as the page.
+TEST_F(RenderToolTest, APageTallerThanAMillionRowsIsWrittenWhole) {
+  QTemporaryDir textbook;
+  testing_support::writeFile(
+      textbook, QStringLiteral("tall.htm"),
+      "<body style=\"margin:0\"><div style=\"height:1000000px;background:#00ff00\"></div>"
+      "<div style=\"height:100px;background:#ff0000\"></div></body>");
+  const RenderRun run =
+      render({QStringLiteral("tall.htm"), QStringLiteral("--dir"), textbook.path(), QStringLiteral("--width"),
+              QStringLiteral("40"), QStringLiteral("--png"), out("tall.png")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::optional<PngProbe> png = probePng(out("tall.png"), {0, 999999, 1000000, 1000099});
+  ASSERT_TRUE(png.has_value());
+  EXPECT_EQ(png->width, 40);
+  EXPECT_EQ(png->height, 1000100);
+  EXPECT_EQ(png->firstPixels.at(0), qRgb(0, 255, 0));
+  EXPECT_EQ(png->firstPixels.at(999999), qRgb(0, 255, 0));
+  EXPECT_EQ(png->firstPixels.at(1000000), qRgb(255, 0, 0));
+  EXPECT_EQ(png->firstPixels.at(1000099), qRgb(255, 0, 0));
 }
 
 TEST_F(RenderToolTest, APageFromThePackRendersWithoutTheFilesBesideIt) {

@@ -32,7 +32,7 @@ QString StderrDialogs::saveFile(const QString&, const QString&) {
   return QString();
 }
 
-std::optional<platform::PrintChoice> StderrDialogs::print(QPrinter*, int, int, int, int) {
+std::optional<platform::PrintChoice> StderrDialogs::print(platform::Printer&, int, int, int, int) {
   return std::nullopt;
 }
 

@@ -14,8 +14,8 @@ public:
   bool question(const QString& text, const QuestionForm& form) override;
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& suggestedName) override;
-  std::optional<platform::PrintChoice> print(QPrinter* printer, int minPage, int maxPage, int fromPage,
-                                             int toPage) override;
+  std::optional<platform::PrintChoice> print(platform::Printer& printer, int minPage, int maxPage,
+                                             int fromPage, int toPage) override;
   std::optional<int> choosePage(int current, int maximum, const QFont* font) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -192,7 +193,17 @@ void FormControls::paint(QPainter& painter, const QRect& area) const {
     QWidget* widget = control->widget();
     if (!widget || !isShown(control->element())) continue;
     const QRect box = boxOf(control->element());
-    if (box.intersects(area)) widget->render(&painter, box.topLeft(), QRegion(), QWidget::DrawChildren);
+    if (!box.intersects(area)) continue;
+    if (area.contains(box) || painter.device()->devType() != QInternal::Image) {
+      widget->render(&painter, box.topLeft(), QRegion(), QWidget::DrawChildren);
+      continue;
+    }
+    // Cut by the edge of a band, a widget's antialiased corners come out a shade apart
+    // from the whole; drawn whole and then cut, bands join without a seam.
+    QImage whole(box.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    widget->render(&whole, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.drawImage(box.topLeft(), whole);
   }
 }
 

@@ -107,4 +107,8 @@ litehtml::element::ptr HtmlPage::elementAt(QPoint point) const {
   return root ? root->get_element_by_point(point.x(), point.y(), point.x(), point.y()) : nullptr;
 }
 
+int HtmlPage::glyphOverhang() {
+  return kOverhang;
+}
+
 }  // namespace platform::html

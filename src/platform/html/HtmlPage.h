@@ -18,6 +18,9 @@ namespace platform::html {
 
 class HtmlPage {
 public:
+  // How far glyphs and borders may reach past the boxes litehtml gives.
+  static int glyphOverhang();
+
   HtmlPage(HtmlSource& source, const QString& baseFile, const HtmlPageSettings& settings,
            const QString& html);
   ~HtmlPage();

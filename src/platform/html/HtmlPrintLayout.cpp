@@ -3,16 +3,35 @@
 #include <algorithm>
 
 #include "platform/Printer.h"
+#include "platform/html/HtmlContainer.h"
 
 namespace platform {
 
 HtmlPageGeometry HtmlPageGeometry::of(Printer& printer) {
-  return HtmlPageGeometry{printer.resolution(), printer.paperRect(), printer.pageRect()};
+  return HtmlPageGeometry{printer.resolution(), printer.paperRect(), printer.pageRect(),
+                          printer.pageLayout().paintRect(QPageLayout::Millimeter).size()};
+}
+
+HtmlPageGeometry HtmlPageGeometry::of(const QPageLayout& layout, int dpi) {
+  return HtmlPageGeometry{dpi, layout.fullRectPixels(dpi), layout.paintRectPixels(dpi),
+                          layout.paintRect(QPageLayout::Millimeter).size()};
 }
 
 namespace html {
 
 namespace {
+
+QSize layoutPixels(const QSizeF& printerPixels, double pixelsPerLayoutPixel) {
+  return QSize(std::max(1, qRound(printerPixels.width() / pixelsPerLayoutPixel)),
+               std::max(1, qRound(printerPixels.height() / pixelsPerLayoutPixel)));
+}
+
+// The printable area in printer pixels before rounding: each resolution rounds the
+// margins its own way, which must not change the layout.
+QSizeF exactPrintable(const HtmlPageGeometry& geometry) {
+  if (geometry.pageSizeMillimetres.isEmpty()) return geometry.pageRect.size();
+  return geometry.pageSizeMillimetres * geometry.dpi / 25.4;
+}
 
 // The highest cut at or above `cut` (and below `top`) that splits none of the spans.
 int cutAbove(const std::vector<Span>& spans, int tallest, int top, int cut) {
@@ -35,6 +54,15 @@ int cutAbove(const std::vector<Span>& spans, int tallest, int top, int cut) {
 }
 
 }  // namespace
+
+PrintLayoutScale printLayoutScale(const HtmlPageGeometry& geometry, double printScale, int contentWidth) {
+  const QSizeF printable = exactPrintable(geometry);
+  const double pixelsPerLayoutPixel = double(geometry.dpi) / kLayoutDpi / printScale;
+  const PrintLayoutScale scale{pixelsPerLayoutPixel, layoutPixels(printable, pixelsPerLayoutPixel)};
+  if (contentWidth <= scale.layoutSize.width()) return scale;
+  const double shrunk = pixelsPerLayoutPixel * scale.layoutSize.width() / contentWidth;
+  return {shrunk, QSize(contentWidth, layoutPixels(printable, shrunk).height())};
+}
 
 std::vector<PrintSlice> slicePages(std::vector<Span> spans, int pageHeight, int contentHeight) {
   std::vector<PrintSlice> slices;

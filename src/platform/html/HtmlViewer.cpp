@@ -435,26 +435,28 @@ void HtmlViewer::setPrintScale(double scale) {
   if (scale > 0) printScale_ = scale;
 }
 
-std::vector<html::PrintSlice> HtmlViewer::layOutForPrint(const HtmlPageGeometry& geometry,
-                                                         double& pixelsPerLayoutPixel) {
-  pixelsPerLayoutPixel = double(geometry.dpi) / html::kLayoutDpi / printScale_;
-  const QSize layoutSize(std::max(1, int(geometry.pageRect.width() / pixelsPerLayoutPixel)),
-                         std::max(1, int(geometry.pageRect.height() / pixelsPerLayoutPixel)));
-  page_->layout(layoutSize);
-  return html::slicePages(html::unbreakableSpans(page_->root()), layoutSize.height(), page_->size().height());
+html::PrintedLayout HtmlViewer::layOutForPrint(const HtmlPageGeometry& geometry) {
+  page_->layout(html::printLayoutScale(geometry, printScale_).layoutSize);
+  const html::PrintLayoutScale scale = html::printLayoutScale(geometry, printScale_, page_->size().width());
+  return {scale, html::slicePages(html::unbreakableSpans(page_->root()), scale.layoutSize.height(),
+                                  page_->size().height())};
 }
 
-QPicture HtmlViewer::printPage(const HtmlPageGeometry& geometry, double pixelsPerLayoutPixel,
-                               const QRect& band, int pageNumber) const {
+QPicture HtmlViewer::printPage(const HtmlPageGeometry& geometry, const html::PrintLayoutScale& scale,
+                               const html::PrintSlice& slice, int pageNumber) const {
+  const QRect band(0, slice.top, scale.layoutSize.width(), slice.height);
   QPicture picture;
   picture.setBoundingRect(QRect(QPoint(), geometry.pageRect.size()));
   QPainter painter(&picture);
   painter.save();
-  painter.scale(pixelsPerLayoutPixel, pixelsPerLayoutPixel);
+  painter.scale(scale.pixelsPerLayoutPixel, scale.pixelsPerLayoutPixel);
   painter.translate(0, -band.top());
   painter.setClipRect(band);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  drawPage(painter, band);
+  // What only reaches into the band by its glyphs' overhang is the next sheet's: drawn
+  // here it would be clipped away but still be text of this sheet's PDF.
+  const int inset = html::HtmlPage::glyphOverhang();
+  drawPage(painter, band.adjusted(0, inset, 0, -inset));
   painter.restore();
   if (printHeader_) printHeader_(&painter, pageNumber, geometry.pageRect.width());
   painter.end();
@@ -463,15 +465,12 @@ QPicture HtmlViewer::printPage(const HtmlPageGeometry& geometry, double pixelsPe
 
 std::vector<QPicture> HtmlViewer::printedPages(const HtmlPageGeometry& geometry, int from, int to) {
   emit progress(HtmlProgressStage::Starting, 0);
-  double scale = 1;
-  const std::vector<html::PrintSlice> slices = layOutForPrint(geometry, scale);
+  const html::PrintedLayout layout = layOutForPrint(geometry);
   const int first = std::max(1, from);
-  const int last = std::min<int>(to, int(slices.size()));
-  const int layoutWidth = int(geometry.pageRect.width() / scale);
+  const int last = std::min<int>(to, int(layout.slices.size()));
   std::vector<QPicture> pages;
   for (int number = first; number <= last; ++number) {
-    const html::PrintSlice& slice = slices[number - 1];
-    pages.push_back(printPage(geometry, scale, QRect(0, slice.top, layoutWidth, slice.height), number));
+    pages.push_back(printPage(geometry, layout.scale, layout.slices[number - 1], number));
     emit progress(HtmlProgressStage::Running, 100 * (number - first + 1) / (last - first + 1));
   }
   relayout();
@@ -480,8 +479,7 @@ std::vector<QPicture> HtmlViewer::printedPages(const HtmlPageGeometry& geometry,
 }
 
 int HtmlViewer::pageCount(const HtmlPageGeometry& geometry) {
-  double scale = 1;
-  const int count = int(layOutForPrint(geometry, scale).size());
+  const int count = int(layOutForPrint(geometry).slices.size());
   relayout();
   return count;
 }
@@ -490,7 +488,7 @@ int HtmlViewer::printPageCount() {
   return pageCount(HtmlPageGeometry::of(printer()));
 }
 
-QString HtmlViewer::jobName() const {
+QString HtmlViewer::printJobName() const {
   if (!documentTitle().isEmpty()) return documentTitle();
   if (!currentFile_.isEmpty()) return html::bareFileName(currentFile_);
   return QGuiApplication::applicationDisplayName();
@@ -498,21 +496,41 @@ QString HtmlViewer::jobName() const {
 
 bool HtmlViewer::print(int from, int to) {
   const std::vector<QPicture> pages = printedPages(HtmlPageGeometry::of(printer()), from, to);
-  return !pages.empty() && printer().print(pages, jobName());
+  return !pages.empty() && printer().print(pages, printJobName());
+}
+
+bool HtmlViewer::renderBands(int width, int bandHeight, const BandSink& sink) {
+  const QSize viewport(std::max(1, width), std::max(1, height()));
+  // The screen's layout serves when the width is the view's own.
+  const bool ownLayout = viewport == QSize(std::max(1, this->width()), std::max(1, height()));
+  if (!ownLayout) page_->layout(viewport);
+  const QSize size(std::max(1, page_->size().width()), std::max(1, page_->size().height()));
+  const int rows = std::clamp(bandHeight, 1, size.height());
+  bool going = true;
+  for (int top = 0; going && top < size.height(); top += rows) {
+    const QRect area(0, top, size.width(), std::min(rows, size.height() - top));
+    // A new picture for each band: the sink may still hold the last one.
+    QImage band(area.size(), QImage::Format_RGB32);
+    band.fill(defBackground_);
+    {
+      QPainter painter(&band);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.translate(0, -top);
+      drawPage(painter, area);
+    }
+    going = sink(band, top, size);
+  }
+  if (!ownLayout) relayout();
+  return going;
 }
 
 QImage HtmlViewer::renderImage(int width) {
-  page_->layout(QSize(std::max(1, width), std::max(1, height())));
-  const QSize size(std::max(1, page_->size().width()), std::max(1, page_->size().height()));
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(defBackground_);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawPage(painter, QRect(QPoint(), size));
-  }
-  relayout();
-  return image;
+  QImage whole;
+  renderBands(width, INT_MAX, [&whole](const QImage& band, int, QSize) {
+    whole = band;
+    return true;
+  });
+  return whole;
 }
 
 bool HtmlViewer::printToPdf(const QString& fileName) {
@@ -520,10 +538,7 @@ bool HtmlViewer::printToPdf(const QString& fileName) {
   writer.setResolution(kPdfDpi);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                    QPageLayout::Millimeter));
-  const QPageLayout layout = writer.pageLayout();
-  const std::vector<QPicture> pages = printedPages(
-      HtmlPageGeometry{kPdfDpi, layout.fullRectPixels(kPdfDpi), layout.paintRectPixels(kPdfDpi)});
-  return paintPages(writer, pages);
+  return paintPages(writer, printedPages(HtmlPageGeometry::of(writer.pageLayout(), kPdfDpi)));
 }
 
 }  // namespace platform

@@ -139,8 +139,17 @@ public:
   // Prints pages from..to on the installed printer as one job; false when nothing was
   // printed.
   bool print(int from, int to);
+  // The name of a print job of the page: its title, else its file's name.
+  QString printJobName() const;
 
-  // Offscreen: the whole page laid out `width` pixels wide, as tall as it is.
+  // Gets each band of an offscreen picture of the page from the top down, with its
+  // top row and the whole picture's size; false stops the painting.
+  using BandSink = std::function<bool(const QImage& band, int top, QSize pictureSize)>;
+  // Offscreen: the whole page laid out `width` pixels wide and as tall as it is,
+  // painted in bands of at most `bandHeight` rows, so that no picture of the whole
+  // height is ever held. False when the sink stopped it.
+  bool renderBands(int width, int bandHeight, const BandSink& sink);
+  // The whole page in one picture (see renderBands).
   QImage renderImage(int width);
   // The page printed into a PDF file (A4, 300 dpi, 10 mm margins) through the same
   // page layout as printing.
@@ -187,11 +196,9 @@ private:
   void clickLink(const QString& href);
   void followLink(const QString& href);
   void drawPage(QPainter& painter, const QRect& area) const;
-  QPicture printPage(const HtmlPageGeometry& geometry, double pixelsPerLayoutPixel, const QRect& band,
-                     int pageNumber) const;
-  std::vector<html::PrintSlice> layOutForPrint(const HtmlPageGeometry& geometry,
-                                               double& pixelsPerLayoutPixel);
-  QString jobName() const;
+  QPicture printPage(const HtmlPageGeometry& geometry, const html::PrintLayoutScale& scale,
+                     const html::PrintSlice& slice, int pageNumber) const;
+  html::PrintedLayout layOutForPrint(const HtmlPageGeometry& geometry);
 
   std::unique_ptr<HtmlSource> source_;
   std::unique_ptr<html::HtmlPage> page_;
