@@ -17,7 +17,6 @@
 #include "controls/skSpButton.h"
 #include "controls/uFORM.h"
 #include "engine/skKinds.h"
-#include "engine/skMessages.h"
 #include "engine/skPrintHtml.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
@@ -25,6 +24,8 @@
 #include "resources/skCommand.h"
 #include "resources/uPack.h"
 #include "resources/uSysUtils.h"
+#include "types/ProgramTypes.h"
+#include "types/skMessages.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool TakesPageAway(const RCommand& command, const QString& p1, TSkStract& engine
   if (command.Name == QLatin1String("form_close")) return p1.isEmpty();
   if (!viewCommands.contains(command.Name) || p1.compare(kHtmlName, Qt::CaseInsensitive) != 0) return false;
   if (command.Name == QLatin1String("html_load")) return true;
-  TSkHtml* html = engine.GetHtml(kHtmlName);
+  TSkHtml* html = engine.Get<TSkHtml>(kHtmlName);
   return html && MovesInHistory(command, *html->Viewer());
 }
 
@@ -133,25 +134,20 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   ReadOptions(Options, Tests);
   ExamMinutes = ExamMinutesFor(Options.timer);
 
-  MainEngine = std::make_unique<TSkStract>(this, QStringLiteral("struct_main.txt"));
+  MainEngine = std::make_unique<TSkStract>(this, QStringLiteral("struct_main.txt"), ProgramTypes());
   MainEngine->Build();
-  MainEngine->HostData = this;
-  MainEngine->OnHostAction = [](void* host, RHelpAction& action) {
-    static_cast<TfrmMain*>(host)->AppCommand(action);
-  };
+  MainEngine->OnHostAction = [this](RHelpAction& action) { AppCommand(action); };
   MainEngine->OnBuiltInCommand = [this](const RCommand& command, const QString& p1) {
     return !InTest || !TakesPageAway(command, p1, *MainEngine) || MayLeaveTest();
   };
-  if (TSkHtml* html = MainEngine->GetHtml(kHtmlName)) {
+  if (TSkHtml* html = MainEngine->Get<TSkHtml>(kHtmlName)) {
     html->Viewer()->setNoSelect(true);
     connect(html->Viewer(), &platform::HtmlViewer::progress, this,
             [this](platform::HtmlProgressStage, int percent) { ProgressHandler(percent); });
   }
   // The journal's pop-up menu is optional: a textbook without one shows no error.
-  MainEngine->ShowErrors = false;
-  HtmlMenu = qobject_cast<QMenu*>(MainEngine->GetComponent(QStringLiteral("menu_html"), TSkKind::PopMenus));
-  MainEngine->ShowErrors = true;
-  TimerLabel = MainEngine->GetLabel(QStringLiteral("label_timer"));
+  HtmlMenu = qobject_cast<QMenu*>(MainEngine->FindComponent(QStringLiteral("menu_html"), TSkKind::PopMenus));
+  TimerLabel = MainEngine->Get<TSkLabel>(QStringLiteral("label_timer"));
   UpdateJournalButton();
   SetPrintMode(0);
   MainEngine->CloseSplash();
@@ -241,7 +237,7 @@ void TfrmMain::ShowTest() {
 }
 
 TSkHtml* TfrmMain::Html() {
-  return MainEngine->GetHtml(kHtmlName);
+  return MainEngine->Get<TSkHtml>(kHtmlName);
 }
 
 void TfrmMain::LoadTestPage(TSkHtml& html, const QString& text) {
@@ -256,19 +252,21 @@ void TfrmMain::RepaintView() {
 }
 
 void TfrmMain::ShowButton(const char* name, bool shown) {
-  if (TSkSpeedButton* button = MainEngine->GetSpeedButton(QLatin1String(name))) button->setVisible(shown);
+  if (TSkSpeedButton* button = MainEngine->Get<TSkSpeedButton>(QLatin1String(name)))
+    button->setVisible(shown);
 }
 
 void TfrmMain::EnableButton(const char* name, bool enabled) {
-  if (TSkSpeedButton* button = MainEngine->GetSpeedButton(QLatin1String(name))) button->setEnabled(enabled);
+  if (TSkSpeedButton* button = MainEngine->Get<TSkSpeedButton>(QLatin1String(name)))
+    button->setEnabled(enabled);
 }
 
 void TfrmMain::SetButtonDown(const char* name, bool down) {
-  if (TSkSpeedButton* button = MainEngine->GetSpeedButton(QLatin1String(name))) button->SetDown(down);
+  if (TSkSpeedButton* button = MainEngine->Get<TSkSpeedButton>(QLatin1String(name))) button->SetDown(down);
 }
 
 void TfrmMain::HideTitle() {
-  TSkLabel* title = MainEngine->GetLabel(QStringLiteral("label_title"));
+  TSkLabel* title = MainEngine->Get<TSkLabel>(QStringLiteral("label_title"));
   if (!title) return;
   title->hide();
   title->SetFullCaption(QString());
@@ -459,9 +457,9 @@ void TfrmMain::PlaySound(const QString& file) {
 void TfrmMain::ShowReading(const QString& file) {
   const QPointer<TfrmFORM> form = new TfrmFORM(this);
   {
-    TSkStract engine(form, QStringLiteral("struct_read.txt"));
+    TSkStract engine(form, QStringLiteral("struct_read.txt"), ProgramTypes());
     engine.Build();
-    TSkHtml* html = engine.GetHtml(kHtmlName);
+    TSkHtml* html = engine.Get<TSkHtml>(kHtmlName);
     if (html && html->LoadPage(file)) {
       html->UpdateScrollBars();
       // Wider until the page fits, but never wider than the screen.
@@ -505,10 +503,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   TSkForm::resizeEvent(event);
   if (!Activated || !MainEngine) return;
-  MainEngine->ShowErrors = false;
-  TSkHtml* html = Html();
-  MainEngine->ShowErrors = true;
-  if (html) html->Viewer()->update();
+  if (TSkHtml* html = MainEngine->Find<TSkHtml>(kHtmlName)) html->Viewer()->update();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

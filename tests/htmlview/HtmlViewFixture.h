@@ -32,7 +32,8 @@ protected:
     view->resize(size);
     view->show();
     (void)QTest::qWaitForWindowExposed(view.get());
-    view->OnAction = [this](RHelpAction& a) { raised << a.Command; };
+    QObject::connect(view.get(), &TSkHtml::ActionRaised, view.get(),
+                     [this](const RHelpAction& a) { raised << a.Command; });
   }
   ~HtmlViewTest() override {
     view.reset();

@@ -1,6 +1,6 @@
 #pragma once
 // A form built from a description of a test data folder (tests/data/controls unless
-// told otherwise) with the real control types, the recording seams, and the commands
+// told otherwise) with the program's types, the recording seams, and the commands
 // that reached the host.
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -12,6 +12,7 @@
 #include "platform/Environment.h"
 #include "platform/Shell.h"
 #include "support/TestSupport.h"
+#include "types/ProgramTypes.h"
 
 namespace testing_support {
 
@@ -27,9 +28,9 @@ protected:
   }
 
   TSkStract& build(const QString& description) {
-    engine = std::make_unique<TSkStract>(form.get(), description);
+    engine = std::make_unique<TSkStract>(form.get(), description, ProgramTypes());
     engine->Build();
-    engine->OnHostAction = [this](void*, RHelpAction& a) { host << a.Command; };
+    engine->OnHostAction = [this](RHelpAction& a) { host << a.Command; };
     form->show();
     return *engine;
   }
