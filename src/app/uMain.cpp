@@ -93,6 +93,69 @@ QString HandInQuestion(int unanswered) {
   return QStringLiteral("Ответов нет на %1 %2. Сдать тест?").arg(unanswered).arg(QString::fromUtf8(word));
 }
 
+// What a screen sets: a button shown or hidden, down or up, enabled or not, the timer
+// label shown or hidden, the print mode; Keep leaves what the screen before set.
+enum class TSet { Keep, On, Off };
+struct TScreenLook {
+  TSet testGo = TSet::Keep, noTest = TSet::Keep, testExamen = TSet::Keep, repTest = TSet::Keep;  // shown
+  TSet examenDown = TSet::Keep, diaryDown = TSet::Keep;
+  TSet examenEnabled = TSet::Keep, instructionEnabled = TSet::Keep;
+  TSet timerLabel = TSet::Keep;
+  int printMode = -1;          // -1: kept
+  bool journalButton = false;  // but_diary enabled when there is a journal
+};
+
+constexpr TSet On = TSet::On, Off = TSet::Off;
+constexpr TScreenLook kInstructionLook{.testGo = On,
+                                       .noTest = Off,
+                                       .testExamen = Off,
+                                       .repTest = Off,
+                                       .examenDown = Off,
+                                       .diaryDown = Off,
+                                       .instructionEnabled = Off,
+                                       .timerLabel = Off,
+                                       .printMode = 2,
+                                       .journalButton = true};
+// While a test is drawn, and once it is on the page.
+constexpr TScreenLook kGeneratingLook{.testGo = Off,
+                                      .repTest = Off,
+                                      .examenDown = On,
+                                      .examenEnabled = On,
+                                      .instructionEnabled = On,
+                                      .timerLabel = On};
+constexpr TScreenLook kTestLook{.noTest = On, .testExamen = On};
+// A test left or handed in; then the marked report.
+constexpr TScreenLook kLeftTestLook{.noTest = Off, .testExamen = Off, .examenDown = Off, .timerLabel = Off};
+constexpr TScreenLook kReportLook{.repTest = On, .examenEnabled = On, .printMode = 0, .journalButton = true};
+constexpr TScreenLook kJournalLook{.testGo = Off,
+                                   .noTest = Off,
+                                   .testExamen = Off,
+                                   .repTest = Off,
+                                   .instructionEnabled = On,
+                                   .timerLabel = Off,
+                                   .printMode = 2};
+
+// Sets the buttons, the timer label and the print mode as the screen shows them.
+void ShowLook(TfrmMain& main, const TScreenLook& look) {
+  const auto set = [&main](const char* name, TSet value, void (TSkSpeedButton::*apply)(bool)) {
+    if (value == TSet::Keep) return;
+    if (TSkSpeedButton* button = main.MainEngine->Get<TSkSpeedButton>(QLatin1String(name)))
+      (button->*apply)(value == TSet::On);
+  };
+  set("but_test_go", look.testGo, &QWidget::setVisible);
+  set("but_no_test", look.noTest, &QWidget::setVisible);
+  set("but_test_examen", look.testExamen, &QWidget::setVisible);
+  set("but_rep_test", look.repTest, &QWidget::setVisible);
+  set("but_examen", look.examenDown, &TSkSpeedButton::SetDown);
+  set("but_diary", look.diaryDown, &TSkSpeedButton::SetDown);
+  set("but_examen", look.examenEnabled, &QWidget::setEnabled);
+  set("but_instruction", look.instructionEnabled, &QWidget::setEnabled);
+  if (look.timerLabel != TSet::Keep && main.TimerLabel)
+    main.TimerLabel->setVisible(look.timerLabel == TSet::On);
+  if (look.journalButton) main.UpdateJournalButton();
+  if (look.printMode >= 0) main.SetPrintMode(look.printMode);
+}
+
 }  // namespace
 
 // Marks a generation or check under way for its whole scope; a close asked for
@@ -210,10 +273,7 @@ bool TfrmMain::MayLeaveTest() {
 void TfrmMain::LeaveTest() {
   InTest = false;
   Timer.stop();
-  ShowTimerLabel(false);
-  ShowButton("but_test_examen", false);
-  ShowButton("but_no_test", false);
-  SetButtonDown("but_examen", false);
+  ShowLook(*this, kLeftTestLook);
 }
 
 void TfrmMain::HandIn() {
@@ -251,11 +311,6 @@ void TfrmMain::RepaintView() {
   if (TSkHtml* html = Html()) html->Viewer()->update();
 }
 
-void TfrmMain::ShowButton(const char* name, bool shown) {
-  if (TSkSpeedButton* button = MainEngine->Get<TSkSpeedButton>(QLatin1String(name)))
-    button->setVisible(shown);
-}
-
 void TfrmMain::EnableButton(const char* name, bool enabled) {
   if (TSkSpeedButton* button = MainEngine->Get<TSkSpeedButton>(QLatin1String(name)))
     button->setEnabled(enabled);
@@ -272,10 +327,6 @@ void TfrmMain::HideTitle() {
   title->SetFullCaption(QString());
 }
 
-void TfrmMain::ShowTimerLabel(bool shown) {
-  if (TimerLabel) TimerLabel->setVisible(shown);
-}
-
 void TfrmMain::UpdateJournalButton() {
   EnableButton("but_diary", JournalExists(Options.dir_journal));
 }
@@ -290,17 +341,8 @@ void TfrmMain::ShowInstruction() {
   TSkHtml* html = Html();
   if (html) html->Viewer()->setContextMenu(nullptr);
   Timer.stop();
-  ShowTimerLabel(false);
   HideTitle();
-  ShowButton("but_test_go", true);
-  ShowButton("but_no_test", false);
-  SetButtonDown("but_examen", false);
-  SetButtonDown("but_diary", false);
-  EnableButton("but_instruction", false);
-  ShowButton("but_test_examen", false);
-  ShowButton("but_rep_test", false);
-  UpdateJournalButton();
-  SetPrintMode(2);
+  ShowLook(*this, kInstructionLook);
   if (html) html->LoadPage(Options.before_test);
 }
 
@@ -328,16 +370,11 @@ void TfrmMain::GenerateTest() {
   // Stopped before any event runs: the old exam's last tick would check the old test.
   Timer.stop();
   InTest = true;
-  SetButtonDown("but_examen", true);
   StartProgress();
   SecondsLeft = ExamMinutes * 60 + 1;
   TimerTimer();
   HideTitle();
-  EnableButton("but_examen", true);
-  EnableButton("but_instruction", true);
-  ShowButton("but_rep_test", false);
-  ShowButton("but_test_go", false);
-  ShowTimerLabel(true);
+  ShowLook(*this, kGeneratingLook);
   TSkHtml* html = Html();
   if (html) html->Viewer()->setNoSelect(true);
 
@@ -350,8 +387,7 @@ void TfrmMain::GenerateTest() {
     UncheckRadioButtons(*html->Viewer());
     startTexts_ = DropDownTexts(HtmlAnswerControls(*html->Viewer()));
   }
-  ShowButton("but_test_examen", true);
-  ShowButton("but_no_test", true);
+  ShowLook(*this, kTestLook);
   if (html) {
     html->SetPagePos(0);
     html->UpdateScrollBars();
@@ -377,10 +413,7 @@ void TfrmMain::CheckAnswers() {
   InTest = false;
   Timer.stop();
   StartProgress();
-  ShowTimerLabel(false);
-  ShowButton("but_test_examen", false);
-  ShowButton("but_no_test", false);
-  SetButtonDown("but_examen", false);
+  ShowLook(*this, kLeftTestLook);
 
   TSkHtml* html = Html();
   const TAnswerControls controls = html ? HtmlAnswerControls(*html->Viewer()) : TAnswerControls();
@@ -397,27 +430,18 @@ void TfrmMain::CheckAnswers() {
   AddJournalRow(Options.dir_journal, JournalRow(result.Score.Correct(), result.Score.Total(),
                                                 result.Score.Grade(), QDate::currentDate(), taken));
 
-  SetPrintMode(0);
+  ShowLook(*this, kReportLook);
   ProgressWindow->hide();
-  EnableButton("but_examen", true);
-  ShowButton("but_rep_test", true);
-  UpdateJournalButton();
 }
 
 void TfrmMain::ShowJournal() {
   InTest = false;
   Timer.stop();
-  EnableButton("but_instruction", true);
   TSkHtml* html = Html();
   if (html) html->Viewer()->setContextMenu(HtmlMenu);
   HideTitle();
-  ShowButton("but_no_test", false);
-  ShowButton("but_test_examen", false);
-  ShowButton("but_rep_test", false);
-  ShowButton("but_test_go", false);
   if (html) html->Viewer()->setNoSelect(true);
-  ShowTimerLabel(false);
-  SetPrintMode(2);
+  ShowLook(*this, kJournalLook);
   const std::optional<QStringList> lines = JournalPageLines(Options.dir_journal);
   if (!html || !lines) return;
   LoadedText = lines->join(QStringLiteral("\r\n"));
