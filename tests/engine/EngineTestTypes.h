@@ -27,6 +27,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/Shell.h"
+#include "support/ScopedProgramFolders.h"
 #include "support/TestSupport.h"
 
 namespace engine_test {
@@ -99,15 +100,14 @@ inline void RegisterTestTypes(TSkRegistry& r) {
 // A form, the recording seams and the engine being tested, freed in the right order.
 class EngineTest : public ::testing::Test {
 protected:
-  explicit EngineTest(const QString& folder = QStringLiteral("engine")) {
-    platform::setProgramFolder(testing_support::dataPath(folder));
+  explicit EngineTest(const QString& folder = QStringLiteral("engine"))
+      : folders_(testing_support::dataPath(folder)) {
     RegisterTestTypes(types);
     probeLog().clear();
   }
   ~EngineTest() override {
     engine.reset();
     form.reset();
-    platform::setProgramFolder(QString());
   }
 
   TSkStract& build(const QString& description) {
@@ -131,6 +131,7 @@ protected:
     return list;
   }
 
+  testing_support::ScopedProgramFolders folders_;
   TSkRegistry types;
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;

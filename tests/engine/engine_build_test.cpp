@@ -275,6 +275,24 @@ TEST_F(HotKeyPageTest, AHotKeyReachesTheFormThroughItsControls) {
   EXPECT_EQ(probeLog(), QStringList({"key"}));
 }
 
+// The engine performs a form's action once however often it was activated, and other
+// listeners of the form hear it too, also once the engine is gone.
+TEST_F(HotKeyPageTest, TheEngineIsOneListenerOfTheFormAmongOthers) {
+  build("hotkeys_main.txt");
+  QStringList heard;
+  QObject::connect(form.get(), &TSkForm::ActionRaised, form.get(),
+                   [&heard](const RHelpAction& a) { heard << a.Command; });
+  engine->Activate();
+  engine->Activate();
+  EXPECT_TRUE(press(Qt::Key_F, Qt::ControlModifier));
+  EXPECT_EQ(probeLog(), QStringList({"main"}));
+  engine.reset();
+  form->RegisterHotKey("F2*probe*late");
+  EXPECT_TRUE(press(Qt::Key_F2, Qt::NoModifier));
+  EXPECT_EQ(probeLog(), QStringList({"main"}));
+  EXPECT_EQ(heard, QStringList({"probe*main", "probe*late"}));
+}
+
 }  // namespace
 
 namespace {

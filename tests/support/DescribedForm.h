@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/Shell.h"
+#include "support/ScopedProgramFolders.h"
 #include "support/TestSupport.h"
 #include "types/ProgramTypes.h"
 
@@ -18,13 +19,11 @@ namespace testing_support {
 
 class DescribedForm : public ::testing::Test {
 protected:
-  explicit DescribedForm(const QString& folder = testing_support::dataPath(QStringLiteral("controls"))) {
-    platform::setProgramFolder(folder);
-  }
+  explicit DescribedForm(const QString& folder = testing_support::dataPath(QStringLiteral("controls")))
+      : folders_(folder) {}
   ~DescribedForm() override {
     engine.reset();
     form.reset();
-    platform::setProgramFolder(QString());
   }
 
   TSkStract& build(const QString& description) {
@@ -42,6 +41,7 @@ protected:
   }
   QStringList errors() const { return dialogs->texts(platform::RecordingDialogs::Kind::Error); }
 
+  testing_support::ScopedProgramFolders folders_;
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;
   std::unique_ptr<TSkForm> form = std::make_unique<TSkForm>();
