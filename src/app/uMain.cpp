@@ -93,47 +93,31 @@ QString HandInQuestion(int unanswered) {
   return QStringLiteral("Ответов нет на %1 %2. Сдать тест?").arg(unanswered).arg(QString::fromUtf8(word));
 }
 
-// What a screen sets: a button shown or hidden, down or up, enabled or not, the timer
-// label shown or hidden, the print mode; Keep leaves what the screen before set.
+// What a screen sets: buttons shown or hidden, down or up, enabled or not, the timer
+// label shown or hidden and the print mode; Keep leaves what the screen before set.
 enum class TSet { Keep, On, Off };
 struct TScreenLook {
-  TSet testGo = TSet::Keep, noTest = TSet::Keep, testExamen = TSet::Keep, repTest = TSet::Keep;  // shown
-  TSet examenDown = TSet::Keep, diaryDown = TSet::Keep;
-  TSet examenEnabled = TSet::Keep, instructionEnabled = TSet::Keep;
-  TSet timerLabel = TSet::Keep;
-  int printMode = -1;          // -1: kept
-  bool journalButton = false;  // but_diary enabled when there is a journal
+  TSet testGo, noTest, testExamen, repTest;  // shown
+  TSet examenDown, diaryDown;
+  TSet examenEnabled, instructionEnabled;
+  TSet timerLabel;
+  int printMode;       // -1: kept
+  bool journalButton;  // but_diary enabled when there is a journal
 };
 
-constexpr TSet On = TSet::On, Off = TSet::Off;
-constexpr TScreenLook kInstructionLook{.testGo = On,
-                                       .noTest = Off,
-                                       .testExamen = Off,
-                                       .repTest = Off,
-                                       .examenDown = Off,
-                                       .diaryDown = Off,
-                                       .instructionEnabled = Off,
-                                       .timerLabel = Off,
-                                       .printMode = 2,
-                                       .journalButton = true};
-// While a test is drawn, and once it is on the page.
-constexpr TScreenLook kGeneratingLook{.testGo = Off,
-                                      .repTest = Off,
-                                      .examenDown = On,
-                                      .examenEnabled = On,
-                                      .instructionEnabled = On,
-                                      .timerLabel = On};
-constexpr TScreenLook kTestLook{.noTest = On, .testExamen = On};
-// A test left or handed in; then the marked report.
-constexpr TScreenLook kLeftTestLook{.noTest = Off, .testExamen = Off, .examenDown = Off, .timerLabel = Off};
-constexpr TScreenLook kReportLook{.repTest = On, .examenEnabled = On, .printMode = 0, .journalButton = true};
-constexpr TScreenLook kJournalLook{.testGo = Off,
-                                   .noTest = Off,
-                                   .testExamen = Off,
-                                   .repTest = Off,
-                                   .instructionEnabled = On,
-                                   .timerLabel = Off,
-                                   .printMode = 2};
+constexpr TSet On = TSet::On, Off = TSet::Off, Keep = TSet::Keep;
+// The screens, and the steps of the test screen: while the test is drawn, once it is
+// on the page, and when it is left or handed in (the report follows).
+// clang-format off
+//                                   shown:                             down:          enabled:             timer  print  journal
+//                                   test_go no_test test_examen rep_test examen diary examen instruction  label  mode   button
+constexpr TScreenLook kInstructionLook{On,   Off,    Off,        Off,     Off,   Off,  Keep,  Off,         Off,   2,     true};
+constexpr TScreenLook kGeneratingLook {Off,  Keep,   Keep,       Off,     On,    Keep, On,    On,          On,    -1,    false};
+constexpr TScreenLook kTestLook       {Keep, On,     On,         Keep,    Keep,  Keep, Keep,  Keep,        Keep,  -1,    false};
+constexpr TScreenLook kLeftTestLook   {Keep, Off,    Off,        Keep,    Off,   Keep, Keep,  Keep,        Off,   -1,    false};
+constexpr TScreenLook kReportLook     {Keep, Keep,   Keep,       On,      Keep,  Keep, On,    Keep,        Keep,  0,     true};
+constexpr TScreenLook kJournalLook    {Off,  Off,    Off,        Off,     Keep,  Keep, Keep,  On,          Off,   2,     false};
+// clang-format on
 
 // Sets the buttons, the timer label and the print mode as the screen shows them.
 void ShowLook(TfrmMain& main, const TScreenLook& look) {

@@ -205,6 +205,7 @@ public:
     row_.BeforeKeys.push_back(objectStep(std::move(step)));
     return *this;
   }
+  // Before the keys: the theme object "default".
   TSkTypeBuilder& DefaultThemeObject() requires std::derived_from<T, QWidget> {
     return BeforeKeys([](TSkStract&, T& t, const QString&) { SetDefaultThemeObject(t); });
   }

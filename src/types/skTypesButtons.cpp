@@ -26,56 +26,51 @@ void clearNameCaption(QAbstractButton& button, const QString& name) {
   if (button.text() == name) button.setText(QString());
 }
 
-void registerButton(TSkRegistry& r) {
-  r.Type<TSkButton>(QStringLiteral("button"), TSkKind::Buttons)
-      .DefaultThemeObject()
-      .Wire([](TSkStract& e, TSkButton& b) {
-        QObject::connect(&b, &QPushButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
-      })
-      .Anchor()
-      .Action()
-      .Hint()
-      .Skin(TSkSkinFields::ObjectAndFile)
-      .TextAlign("text_align", &TSkButton::SetTextAlignment)
-      .Bool("transparent", true, &TSkButton::SetTransparent)
-      .Bool("word_wrap", false, &TSkButton::SetWordWrap)
-      .Text("caption", [](TSkButton& b, const QString& v) { b.setText(v); })
-      .Font("font", [](TSkButton& b, const TFont& f) { SetWidgetFont(b, f); })
-      .AfterKeys([](TSkStract&, TSkButton& b, const QString& name) { clearNameCaption(b, name); })
-      .OnControlEvent([](TSkStract&, TSkButton& b, RHelpAction& a) { buttonEvent(b, b.Action, a); });
-}
-
 void setGlyph(const TSkKeyCall& c, TSkSpeedButton& b) {
   // A missing resource has been reported by the resource store already.
   if (!b.SetGlyph(c.Value) && ResourceExists(c.Value)) c.Error(QStringLiteral("не картинка"));
 }
 
-void registerSpeedButton(TSkRegistry& r) {
-  r.Type<TSkSpeedButton>(QStringLiteral("sp_button"), TSkKind::SpeedButtons)
-      .DefaultThemeObject()
-      .Wire([](TSkStract& e, TSkSpeedButton& b) {
-        QObject::connect(&b, &QToolButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
+// What push and speed buttons share: the click, the caption, its font and hint.
+template <class T>
+TSkTypeBuilder<T>& buttonKeys(TSkTypeBuilder<T>& row) {
+  return row.DefaultThemeObject()
+      .Wire([](TSkStract& e, T& b) {
+        QObject::connect(&b, &QAbstractButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
       })
       .Anchor()
       .Action()
       .Hint()
+      .Bool("transparent", true, &T::SetTransparent)
+      .Text("caption", [](T& b, const QString& v) { b.setText(v); })
+      .Font("font", [](T& b, const TFont& f) { SetWidgetFont(b, f); })
+      .AfterKeys([](TSkStract&, T& b, const QString& name) { clearNameCaption(b, name); })
+      .OnControlEvent([](TSkStract&, T& b, RHelpAction& a) { buttonEvent(b, b.Action, a); });
+}
+
+void registerButton(TSkRegistry& r) {
+  auto row = r.Type<TSkButton>(QStringLiteral("button"), TSkKind::Buttons);
+  buttonKeys(row)
+      .Skin(TSkSkinFields::ObjectAndFile)
+      .TextAlign("text_align", &TSkButton::SetTextAlignment)
+      .Bool("word_wrap", false, &TSkButton::SetWordWrap);
+}
+
+void registerSpeedButton(TSkRegistry& r) {
+  auto row = r.Type<TSkSpeedButton>(QStringLiteral("sp_button"), TSkKind::SpeedButtons);
+  buttonKeys(row)
       .Skin(TSkSkinFields::ObjectOnly)
       .Key("bmp", setGlyph)
-      .Bool("transparent", true, &TSkSpeedButton::SetTransparent)
       .Text("hint_down", [](TSkSpeedButton& b, const QString& v) { b.HintDown = v; })
       .Text("hint_up", [](TSkSpeedButton& b, const QString& v) { b.HintUp = v; })
-      .Text("caption", [](TSkSpeedButton& b, const QString& v) { b.setText(v); })
       .Number("group", &TSkSpeedButton::SetGroupIndex)
       .Bool("down", false,
             [](TSkSpeedButton& b, bool down) {
               b.SetDown(down);
               b.Latched = down;
             })
-      .Font("font", [](TSkSpeedButton& b, const TFont& f) { SetWidgetFont(b, f); })
       // The menu opens with the menus' own type; until then its name is kept.
-      .Text("menu", [](TSkSpeedButton& b, const QString& v) { b.MenuName = v; })
-      .AfterKeys([](TSkStract&, TSkSpeedButton& b, const QString& name) { clearNameCaption(b, name); })
-      .OnControlEvent([](TSkStract&, TSkSpeedButton& b, RHelpAction& a) { buttonEvent(b, b.Action, a); });
+      .Text("menu", [](TSkSpeedButton& b, const QString& v) { b.MenuName = v; });
 }
 
 void registerLabel(TSkRegistry& r) {
