@@ -267,7 +267,8 @@ void ReadPackEntry(int index, QByteArray& dest) {
 QByteArray ReadEntryBytes(QIODevice& archive, const TData& entry) {
   // At most Size bytes: fewer where the file ends first.
   const qint64 available = archive.size() - entry.Offset;
-  if (entry.Offset < 0 || entry.Size <= 0 || available <= 0 || !archive.seek(entry.Offset)) return QByteArray();
+  if (entry.Offset < 0 || entry.Size <= 0 || available <= 0 || !archive.seek(entry.Offset))
+    return QByteArray();
   const QByteArray stored = archive.read(qMin<qint64>(entry.Size, available));
   if (entry.Scrambled != 1) return stored;
   QByteArray plain;

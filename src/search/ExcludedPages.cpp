@@ -42,7 +42,8 @@ QStringList templatesOf(const QString& questionFile) {
   while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
   }
   QStringList names;
-  if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("LISTDATA")) return names;
+  if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("LISTDATA"))
+    return names;
   for (const char* attribute : kTemplateAttributes) {
     const QString value = xml.attributes().value(QLatin1String(attribute)).toString();
     if (!value.isEmpty()) names << value;
@@ -80,7 +81,8 @@ ExcludedPages ReadExcludedPages() {
     const QString name = TrimBlanks(file);
     if (name.isEmpty()) continue;
     excluded.names.insert(PageKey(name));
-    for (const QString& templateName : templatesOf(name)) excluded.names.insert(PageKey(testFolder + templateName));
+    for (const QString& templateName : templatesOf(name))
+      excluded.names.insert(PageKey(testFolder + templateName));
   }
   return excluded;
 }

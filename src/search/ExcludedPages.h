@@ -12,7 +12,7 @@ namespace search {
 QString PageKey(const QString& name);
 
 struct ExcludedPages {
-  QString testFolder;  // a page key ending in "\"; empty when options.txt names none
+  QString testFolder;   // a page key ending in "\"; empty when options.txt names none
   QSet<QString> names;  // page keys
   bool covers(const QString& key) const;
 };

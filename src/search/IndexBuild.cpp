@@ -24,6 +24,9 @@ namespace {
 constexpr unsigned kTitleWeight = 5;
 // Longer runs of letters are no words a pupil types.
 constexpr unsigned kLongestWord = 64;
+// Pages are written out after about this many bytes of them: Xapian's changes held
+// in memory grow slower to add to the larger they are.
+constexpr qint64 kBytesPerCommit = 2 * 1024 * 1024;
 
 std::string utf8(const QString& s) {
   const QByteArray bytes = s.toUtf8();
@@ -96,15 +99,18 @@ Xapian::Document pageDocument(const PageSource& page, const QByteArray& bytes, X
   const QString title = content.title.isEmpty() ? page.name : content.title;
   Xapian::Document doc;
   words.set_document(doc);
+  // Without positions: a third of the size and faster to build; a phrase is then
+  // matched as its words.
   const std::string foldedTitle = utf8(FoldForSearch(content.title));
-  words.index_text(foldedTitle, kTitleWeight);
-  words.index_text(foldedTitle, 1, kTitlePrefix);
-  words.increase_termpos();
-  words.index_text(utf8(FoldForSearch(content.text)));
+  words.index_text_without_positions(foldedTitle, kTitleWeight);
+  words.index_text_without_positions(foldedTitle, 1, kTitlePrefix);
+  words.index_text_without_positions(utf8(FoldForSearch(content.text)));
   doc.set_data(utf8(content.text));
   doc.add_value(kNameSlot, utf8(page.name));
   doc.add_value(kTitleSlot, utf8(title));
-  doc.add_boolean_term(kNamePrefix + utf8(PageKey(page.name)));
+  std::string nameTerm = kNamePrefix;
+  nameTerm += utf8(PageKey(page.name));
+  doc.add_boolean_term(nameTerm);
   return doc;
 }
 
@@ -127,14 +133,19 @@ BuildOutcome BuildIndexFile(const TextbookPages& book, const QString& file, cons
     return outcome;
   }
   try {
-    Xapian::WritableDatabase db(fileName(work.path()),
-                                Xapian::DB_CREATE_OR_OVERWRITE | Xapian::DB_BACKEND_GLASS | Xapian::DB_NO_SYNC);
+    Xapian::WritableDatabase db(fileName(work.path()), Xapian::DB_CREATE_OR_OVERWRITE |
+                                                           Xapian::DB_BACKEND_GLASS | Xapian::DB_NO_SYNC);
     Xapian::TermGenerator words = russianWords();
     PageWalk walk(book, control);
+    qint64 uncommitted = 0;
     outcome.error = walk.run(
         [&](const PageSource& page, const QByteArray& bytes) {
           db.add_document(pageDocument(page, bytes, words));
           ++outcome.pages;
+          uncommitted += bytes.size();
+          if (uncommitted < kBytesPerCommit) return;
+          db.commit();
+          uncommitted = 0;
         },
         outcome.notes);
     if (!outcome.error.isEmpty()) return outcome;
@@ -143,13 +154,15 @@ BuildOutcome BuildIndexFile(const TextbookPages& book, const QString& file, cons
     db.commit();
     db.compact(fileName(file), Xapian::DBCOMPACT_SINGLE_FILE);
   } catch (const Xapian::Error& e) {
-    outcome.error = QStringLiteral("Не удалось построить указатель поиска: %1").arg(QString::fromStdString(e.get_description()));
+    outcome.error = QStringLiteral("Не удалось построить указатель поиска: %1")
+                        .arg(QString::fromStdString(e.get_description()));
     QFile::remove(file);
   }
   return outcome;
 }
 
-std::optional<QByteArray> ContentStampOf(const TextbookPages& book, const BuildControl& control, QString& error) {
+std::optional<QByteArray> ContentStampOf(const TextbookPages& book, const BuildControl& control,
+                                         QString& error) {
   PageWalk walk(book, control);
   QStringList notes;
   error = walk.run([](const PageSource&, const QByteArray&) {}, notes);

@@ -20,8 +20,8 @@ struct BuildControl {
 };
 
 struct BuildOutcome {
-  QString error;  // empty when the index was written
-  int pages = 0;  // pages in the index
+  QString error;      // empty when the index was written
+  int pages = 0;      // pages in the index
   QStringList notes;  // pages left out, and why
 };
 
@@ -30,7 +30,8 @@ BuildOutcome BuildIndexFile(const TextbookPages& book, const QString& file, cons
 
 // The stamp of the pages' bytes now, as an index built from them records it; none,
 // with `error` set, when they cannot be read.
-std::optional<QByteArray> ContentStampOf(const TextbookPages& book, const BuildControl& control, QString& error);
+std::optional<QByteArray> ContentStampOf(const TextbookPages& book, const BuildControl& control,
+                                         QString& error);
 
 // The stamp an index file records; empty when the file is no index of this format.
 QByteArray ContentStampIn(const QString& file);

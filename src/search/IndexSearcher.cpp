@@ -30,6 +30,16 @@ QString errorText(const QString& what, const Xapian::Error& e) {
   return what + QStringLiteral(": ") + fromUtf8(e.get_description());
 }
 
+// The query as the parser is to read it: folded, as the pages were (the parser would
+// also leave a capitalised word unstemmed), without the marks that would leave the
+// word before them unstemmed and that no search here gives a meaning to.
+std::string queryText(const QString& query) {
+  QString text = FoldForSearch(QStringView(query).left(kLongestQuery));
+  for (QChar& c : text)
+    if (QStringView(u"\"()/@<>=*[]{}").contains(c)) c = QLatin1Char(' ');
+  return utf8(text);
+}
+
 bool isStemmed(const std::string& term) {
   return !term.empty() && term.front() == kStemPrefix;
 }
@@ -41,7 +51,8 @@ public:
   PageWords(const Xapian::Database& db, const Xapian::Stem& stem) : db_(db), stem_(stem) {}
 
   void collect(const Xapian::Enquire& enquire, const Xapian::MSetIterator& hit) {
-    for (auto term = enquire.get_matching_terms_begin(hit); term != enquire.get_matching_terms_end(hit); ++term) {
+    for (auto term = enquire.get_matching_terms_begin(hit); term != enquire.get_matching_terms_end(hit);
+         ++term) {
       const std::string matched = *term;
       if (isStemmed(matched))
         addForms(*hit, matched.substr(1));
@@ -116,15 +127,15 @@ SearchResults IndexSearcher::search(const QString& query, int limit) const {
     parser.set_stemmer(stem);
     parser.set_stemming_strategy(Xapian::QueryParser::STEM_SOME);
     parser.set_default_op(Xapian::Query::OP_AND);
-    // Folded first: the parser would leave a capitalised word unstemmed.
-    const Xapian::Query words = parser.parse_query(utf8(FoldForSearch(QStringView(query).left(kLongestQuery))),
-                                                   Xapian::QueryParser::FLAG_PHRASE | Xapian::QueryParser::FLAG_LOVEHATE);
+    // The index holds no positions: words in quotes are looked for as words, in any form.
+    const Xapian::Query words = parser.parse_query(queryText(query), Xapian::QueryParser::FLAG_LOVEHATE);
     if (words.empty()) return results;
     Xapian::Enquire enquire(*db_);
     enquire.set_query(words);
     const Xapian::MSet found = enquire.get_mset(0, Xapian::doccount(std::clamp(limit, 1, kMostHits)));
     results.total = qsizetype(found.get_matches_estimated());
-    for (auto hit = found.begin(); hit != found.end(); ++hit) results.hits.push_back(hitOf(*db_, enquire, hit, stem));
+    for (auto hit = found.begin(); hit != found.end(); ++hit)
+      results.hits.push_back(hitOf(*db_, enquire, hit, stem));
   } catch (const Xapian::Error& e) {
     results.hits.clear();
     results.error = errorText(QStringLiteral("Поиск не удался"), e);

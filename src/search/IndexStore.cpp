@@ -26,7 +26,8 @@ QString storeKey(const QString& folder) {
   QString readable;
   for (const QChar c : QFileInfo(folder).fileName().left(kLongestReadablePart))
     readable += c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ? c : QLatin1Char('_');
-  const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  const QByteArray hash =
+      QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
   return (readable.isEmpty() ? QString() : readable + QLatin1Char('-')) + QString::fromLatin1(hash);
 }
 
@@ -42,7 +43,8 @@ QString DefaultStoreRoot() {
 
 IndexStore::IndexStore(const QString& root, const TextbookPages& book) {
   folder_ = PathInside(root, storeKey(book.folder)).value_or(QString());
-  if (!folder_.isEmpty()) current_ = folder_ + QLatin1Char('/') + QString::fromLatin1(book.stamp) + kIndexSuffix;
+  if (!folder_.isEmpty())
+    current_ = folder_ + QLatin1Char('/') + QString::fromLatin1(book.stamp) + kIndexSuffix;
 }
 
 bool IndexStore::hasCurrent() const {

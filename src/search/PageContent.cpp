@@ -24,10 +24,10 @@ bool isHiddenContent(QStringView tag) {
 
 // Elements inside a line of text: a word may run across them ("Моск<b>ва</b>").
 bool isInline(QStringView tag) {
-  for (const char* name : {"a",    "abbr", "acronym", "b",    "bdi",    "bdo",    "big",  "cite", "code",
-                           "data", "del",  "dfn",     "em",   "font",   "i",      "ins",  "kbd",  "mark",
-                           "nobr", "q",    "s",       "samp", "small",  "span",   "strike", "strong",
-                           "sub",  "sup",  "time",    "tt",   "u",      "var",    "wbr"})
+  for (const char* name :
+       {"a",     "abbr", "acronym", "b",      "bdi", "bdo", "big",  "cite", "code", "data", "del",
+        "dfn",   "em",   "font",    "i",      "ins", "kbd", "mark", "nobr", "q",    "s",    "samp",
+        "small", "span", "strike",  "strong", "sub", "sup", "time", "tt",   "u",    "var",  "wbr"})
     if (tag == QLatin1String(name)) return true;
   return false;
 }
@@ -47,8 +47,8 @@ bool isAsciiAlnum(QChar c) {
 }
 
 bool isHexDigit(QChar c) {
-  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
-         (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+         (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
 void appendText(const GumboNode* node, QByteArray& out) {
@@ -58,7 +58,8 @@ void appendText(const GumboNode* node, QByteArray& out) {
   }
   if (node->type != GUMBO_NODE_ELEMENT) return;
   const GumboVector& children = node->v.element.children;
-  for (unsigned i = 0; i < children.length; ++i) appendText(static_cast<const GumboNode*>(children.data[i]), out);
+  for (unsigned i = 0; i < children.length; ++i)
+    appendText(static_cast<const GumboNode*>(children.data[i]), out);
 }
 
 // Character references decoded by the HTML parser the viewer uses, so that every
@@ -71,7 +72,8 @@ public:
     if (known != cache_.constEnd()) return *known;
     if (cache_.size() >= kCacheLimit) cache_.clear();
     const QByteArray utf8 = reference.toUtf8();
-    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), size_t(utf8.size()));
+    GumboOutput* output =
+        gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), size_t(utf8.size()));
     QByteArray text;
     appendText(output->root, text);  // a tiny tree: html, head, body, one text
     gumbo_destroy_output(&kGumboDefaultOptions, output);

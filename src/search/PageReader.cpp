@@ -33,7 +33,8 @@ bool PageReader::archiveUnchanged() const {
 
 std::optional<QByteArray> PageReader::read(const PageSource& page, QString& note) {
   if (page.size > kLargestPage) {
-    note = QStringLiteral("Страница %1 больше %2 МБ и в поиск не входит").arg(page.name).arg(kLargestPage >> 20);
+    note =
+        QStringLiteral("Страница %1 больше %2 МБ и в поиск не входит").arg(page.name).arg(kLargestPage >> 20);
     return std::nullopt;
   }
   if (page.entry) return ReadEntryBytes(archive_, *page.entry);

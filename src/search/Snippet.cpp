@@ -29,8 +29,8 @@ QChar foldedFirst(QChar c) {
 
 // The words of `text` that are sought, in order, as far as the snippet can reach
 // beyond the first stretch of `reach` characters that holds every group.
-std::vector<Match> matchesIn(const QString& text, const QHash<QString, int>& words, int groups, qsizetype reach,
-                             qsizetype length) {
+std::vector<Match> matchesIn(const QString& text, const QHash<QString, int>& words, int groups,
+                             qsizetype reach, qsizetype length) {
   QSet<QChar> firstLetters;
   for (auto it = words.cbegin(); it != words.cend(); ++it)
     if (!it.key().isEmpty()) firstLetters.insert(it.key().front());
@@ -61,7 +61,8 @@ size_t bestStart(const std::vector<Match>& matches, qsizetype reach) {
   int bestCount = 0;
   QHash<int, int> inReach;
   for (size_t first = 0; first < matches.size(); ++first) {
-    while (last < matches.size() && matches[last].end - matches[first].at <= reach) ++inReach[matches[last++].group];
+    while (last < matches.size() && matches[last].end - matches[first].at <= reach)
+      ++inReach[matches[last++].group];
     if (int(inReach.size()) > bestCount) {
       bestCount = int(inReach.size());
       best = first;

@@ -10,6 +10,7 @@ namespace search {
 // is cut. `words` maps each word form to mark (as FoldForSearch gives it) to the
 // word of the query it stands for, 0 to `groups` - 1. The start of the text when
 // none of them is in it.
-QString MakeSnippet(const QString& text, const QHash<QString, int>& words, int groups, qsizetype length = 200);
+QString MakeSnippet(const QString& text, const QHash<QString, int>& words, int groups,
+                    qsizetype length = 200);
 
 }  // namespace search

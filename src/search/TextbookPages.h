@@ -22,7 +22,7 @@ struct PageSource {
 };
 
 struct TextbookPages {
-  QString folder;  // the textbook's folder, links resolved: what identifies it
+  QString folder;       // the textbook's folder, links resolved: what identifies it
   QString archivePath;  // empty when the textbook has no archive
   qint64 archiveSize = 0;
   QDateTime archiveModified;

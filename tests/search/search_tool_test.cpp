@@ -116,12 +116,13 @@ TEST_P(SearchToolUsage, SaysWhatIsWrong) {
   EXPECT_FALSE(run.err.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SearchToolUsage,
-    ::testing::Values(UsageCase{"NoFolder", {"index"}, 3},
-                      UsageCase{"OutWithoutFolder", {"index", "/tmp", "--out"}, 3},
-                      UsageCase{"UnknownOption", {"index", "/tmp", "--into", "/tmp"}, 3},
-                      UsageCase{"MissingFolder", {"index", "/nonexistent/textbook"}, 1}),
-    [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SearchToolUsage,
+                         ::testing::Values(UsageCase{"NoFolder", {"index"}, 3},
+                                           UsageCase{"OutWithoutFolder", {"index", "/tmp", "--out"}, 3},
+                                           UsageCase{"UnknownOption", {"index", "/tmp", "--into", "/tmp"}, 3},
+                                           UsageCase{"MissingFolder", {"index", "/nonexistent/textbook"}, 1}),
+                         [](const ::testing::TestParamInfo<UsageCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -68,14 +68,16 @@ TEST_P(TextbookQuery, FindsThePagesThatHoldEveryWord) {
   EXPECT_EQ(found.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
-const QStringList kLessonsOfUrok = {"content\\lesson1.htm", "content\\lesson2.htm", "content\\instruction.htm"};
+const QStringList kLessonsOfUrok = {"content\\lesson1.htm", "content\\lesson2.htm",
+                                    "content\\instruction.htm"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextbookQuery,
     ::testing::Values(
         // "уроке", "уроку", "уроках", "уроки" in the pages.
         QueryCase{"Urok", "урок", kLessonsOfUrok}, QueryCase{"Uroki", "уроки", kLessonsOfUrok},
-        QueryCase{"Urokov", "уроков", kLessonsOfUrok}, QueryCase{"Reka", "река", {"content\\lesson1.htm", "content\\lesson2.htm"}},
+        QueryCase{"Urokov", "уроков", kLessonsOfUrok},
+        QueryCase{"Reka", "река", {"content\\lesson1.htm", "content\\lesson2.htm"}},
         QueryCase{"Capitals", "ВОЛГА", {"content\\lesson1.htm"}},
         QueryCase{"CapitalisedForm", "Волгой", {"content\\lesson1.htm"}},
         QueryCase{"YoWrittenAsYe", "озера елки", {"content\\lesson3.htm"}},
@@ -85,12 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"EveryWordMustMatch", "уральские река", {"content\\lesson2.htm"}},
         QueryCase{"PageBesideTheArchive", "вулкан", {"content\\extra.htm"}},
         QueryCase{"TheJournalsTemplate", "ведомость", {}}, QueryCase{"TestHeaderAndFooter", "работа", {}},
-        QueryCase{"ReadingTextOfTheTests", "нева", {}},
-        QueryCase{"TemplateBesideTheArchive", "отчёт", {}},
+        QueryCase{"ReadingTextOfTheTests", "нева", {}}, QueryCase{"TemplateBesideTheArchive", "отчёт", {}},
         QueryCase{"LooseCopyOfAnArchivedPage", "пустыня", {}},
         QueryCase{"CommentsAndTheLooseCopy", "черновик", {}}, QueryCase{"Scripts", "заклинание", {}},
         QueryCase{"StyleSheets", "тайна", {}}, QueryCase{"NoWords", "  ", {}},
-        QueryCase{"WordExcluded", "река -уральские", {"content\\lesson1.htm"}}),
+        QueryCase{"WordExcluded", "река -уральские", {"content\\lesson1.htm"}},
+        QueryCase{"QuotedWordsInAnyForm", "\"рекой волгой\"", {"content\\lesson1.htm"}},
+        QueryCase{"HyphenatedWords", "волга-река", {"content\\lesson1.htm"}}),
     [](const ::testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TextbookSearch, RanksThePageAboutTheWordFirst) {
@@ -131,7 +134,8 @@ TEST_F(TextbookSearch, MarksTheWordsFoundInTheSnippet) {
 TEST_F(TextbookSearch, MarksFormsWithYoInTheSnippet) {
   const SearchResults results = find(QStringLiteral("озеро"));
   ASSERT_EQ(results.hits.size(), 1u);
-  EXPECT_TRUE(results.hits[0].snippet.contains(QStringLiteral("<b>озёр</b>"))) << results.hits[0].snippet.toStdString();
+  EXPECT_TRUE(results.hits[0].snippet.contains(QStringLiteral("<b>озёр</b>")))
+      << results.hits[0].snippet.toStdString();
   EXPECT_TRUE(results.hits[0].words.contains(QStringLiteral("озер")));
 }
 

@@ -143,6 +143,7 @@ int indexCommand(const QStringList& args, const StderrDialogs& messages) {
     printError(error);
     return kFailed;
   }
-  writeStdout(QStringLiteral("%1\t%2 стр.\t%3 байт\n").arg(out).arg(built.pages).arg(QFileInfo(out).size()).toUtf8());
+  writeStdout(
+      QStringLiteral("%1\t%2 стр.\t%3 байт\n").arg(out).arg(built.pages).arg(QFileInfo(out).size()).toUtf8());
   return kOk;
 }
