@@ -27,18 +27,9 @@ QByteArray resourceBytes(const QString& name) {
   return bytes;
 }
 
-// Question files are CP1251 unless a byte-order mark or the XML declaration says UTF-8.
-QString decodeQuestionFile(const QByteArray& bytes) {
-  if (platform::hasUtf8Bom(bytes)) return platform::decodeText(bytes);
-  const QByteArray declaration = bytes.left(bytes.indexOf("?>")).toLower().replace('\'', '"');
-  if (declaration.startsWith("<?xml") && declaration.contains("encoding=\"utf-8\""))
-    return QString::fromUtf8(bytes);
-  return platform::decodeCp1251(bytes);
-}
-
 // The template names of a question file's LISTDATA element.
 QStringList templatesOf(const QString& questionFile) {
-  QXmlStreamReader xml(decodeQuestionFile(resourceBytes(questionFile)));
+  QXmlStreamReader xml(platform::decodeXmlText(resourceBytes(questionFile)));
   while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
   }
   QStringList names;
