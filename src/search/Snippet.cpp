@@ -45,7 +45,7 @@ std::vector<Match> matchesIn(const QString& text, const QHash<QString, int>& wor
     if (found == words.constEnd()) continue;
     matches.push_back({word.at, word.at + word.length, *found});
     ++inReach[*found];
-    while (matches.back().end - matches[first].at > reach) {
+    while (first + 1 < matches.size() && matches.back().end - matches[first].at > reach) {
       if (--inReach[matches[first].group] == 0) inReach.remove(matches[first].group);
       ++first;
     }
@@ -61,7 +61,8 @@ size_t bestStart(const std::vector<Match>& matches, qsizetype reach) {
   int bestCount = 0;
   QHash<int, int> inReach;
   for (size_t first = 0; first < matches.size(); ++first) {
-    while (last < matches.size() && matches[last].end - matches[first].at <= reach)
+    // A stretch holds its first word, however long that is.
+    while (last < matches.size() && (last == first || matches[last].end - matches[first].at <= reach))
       ++inReach[matches[last++].group];
     if (int(inReach.size()) > bestCount) {
       bestCount = int(inReach.size());
@@ -74,9 +75,10 @@ size_t bestStart(const std::vector<Match>& matches, qsizetype reach) {
 
 // `at` moved back to the start of the word it is in, unless that word is very long.
 qsizetype wordStart(const QString& text, qsizetype at) {
-  for (qsizetype i = at; i > 0 && at - i < kWordSlack; --i)
+  const qsizetype limit = std::max<qsizetype>(0, at - kWordSlack);
+  for (qsizetype i = at; i > limit; --i)
     if (text[i - 1].isSpace()) return i;
-  return at;
+  return limit == 0 ? 0 : at;
 }
 
 qsizetype wordEnd(const QString& text, qsizetype at) {
@@ -107,12 +109,13 @@ QString MakeSnippet(const QString& text, const QHash<QString, int>& words, int g
   // The words sought take up to two thirds of it; the rest is what stands around them.
   const qsizetype reach = length * 2 / 3;
   const std::vector<Match> matches = matchesIn(text, words, groups, reach, length);
-  qsizetype from = 0;
+  qsizetype from = 0, firstEnd = 0;
   if (!matches.empty()) {
-    const size_t start = bestStart(matches, reach);
-    from = wordStart(text, std::max<qsizetype>(0, matches[start].at - (length - reach) / 2));
+    const Match& first = matches[bestStart(matches, reach)];
+    from = wordStart(text, std::max<qsizetype>(0, first.at - (length - reach) / 2));
+    firstEnd = first.end;
   }
-  const qsizetype to = wordEnd(text, std::min(text.size(), from + length));
+  const qsizetype to = wordEnd(text, std::min(text.size(), std::max(from + length, firstEnd)));
   return marked(text, from, to, matches);
 }
 

@@ -128,6 +128,12 @@ TEST(Snippet, MarksFormsWrittenWithYoOrCapitals) {
   EXPECT_EQ(snippet, QStringLiteral("На берегах <b>ОЗЁР</b> и <b>озёрах</b>"));
 }
 
+TEST(Snippet, MarksAWordLongerThanTheSnippet) {
+  const QString snippet =
+      MakeSnippet(QStringLiteral("Большое водохранилище на реке"), {{"водохранилище", 0}}, 1, 6);
+  EXPECT_EQ(snippet, QStringLiteral("Большое <b>водохранилище</b>…"));
+}
+
 TEST(Snippet, GivesTheStartOfTheTextWhenNoWordIsInIt) {
   EXPECT_EQ(MakeSnippet(QStringLiteral("Горы и равнины"), kRiverWords, 2), QStringLiteral("Горы и равнины"));
   EXPECT_EQ(MakeSnippet(QString(), kRiverWords, 2), QString());
