@@ -11,7 +11,12 @@ bool isInvisible(QChar c) {
 }
 
 bool isWordChar(QChar c) {
-  return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
+  const char16_t u = c.unicode();
+  // Latin and Russian letters first: nearly every character of a page is one of them.
+  if (u < 0x80)
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+  if ((u >= 0x0410 && u <= 0x044F) || u == 0x0401 || u == 0x0451) return true;
+  return c.isLetterOrNumber() || c.isMark();
 }
 
 bool isApostrophe(QChar c) {
@@ -37,26 +42,21 @@ QString FoldForSearch(QStringView text) {
   return folded;
 }
 
-std::vector<WordSpan> WordsOf(QStringView text) {
-  std::vector<WordSpan> words;
+WordSpan NextWord(QStringView text, qsizetype from) {
   const qsizetype n = text.size();
-  qsizetype i = 0;
+  qsizetype i = from;
+  while (i < n && !isWordChar(text[i])) ++i;
+  const qsizetype start = i;
   while (i < n) {
-    while (i < n && !isWordChar(text[i])) ++i;
-    if (i >= n) break;
-    const qsizetype start = i;
-    while (i < n) {
-      if (isWordChar(text[i]) || isInvisible(text[i])) {
-        ++i;
-      } else if (isApostrophe(text[i]) && i + 1 < n && text[i + 1].isLetter() && text[i - 1].isLetter()) {
-        i += 2;
-      } else {
-        break;
-      }
+    if (isWordChar(text[i]) || isInvisible(text[i])) {
+      ++i;
+    } else if (isApostrophe(text[i]) && i + 1 < n && text[i + 1].isLetter() && text[i - 1].isLetter()) {
+      i += 2;
+    } else {
+      break;
     }
-    words.push_back({start, i - start});
   }
-  return words;
+  return {start, i - start};
 }
 
 }  // namespace search

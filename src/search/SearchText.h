@@ -3,7 +3,6 @@
 // pass through it, so "Урок", "урок" and "уро́к" are one word, and «ё» is «е».
 #include <QString>
 #include <QStringView>
-#include <vector>
 
 namespace search {
 
@@ -17,9 +16,10 @@ struct WordSpan {
   qsizetype length = 0;
 };
 
-// The words of `text`: runs of letters, digits and marks, an apostrophe between two
-// letters included, as the index splits them. Soft hyphens and zero-width characters
-// inside a word do not split it.
-std::vector<WordSpan> WordsOf(QStringView text);
+// The first word of `text` at or after `from`, of length 0 when there is none. Words
+// are runs of letters, digits and marks, an apostrophe between two letters included,
+// as the index splits them; soft hyphens and zero-width characters inside a word do
+// not split it.
+WordSpan NextWord(QStringView text, qsizetype from);
 
 }  // namespace search

@@ -20,6 +20,9 @@ struct Match {
 const QString kEllipsis = QStringLiteral("…");
 // How far a cut looks for the blank between two words.
 constexpr qsizetype kWordSlack = 30;
+// A very long page is searched for a snippet only this far, so that a list of hits
+// comes at once.
+constexpr qsizetype kLongestScan = 60000;
 
 // The first letter of a word as folding makes it, to pass over most words cheaply.
 QChar foldedFirst(QChar c) {
@@ -38,8 +41,9 @@ std::vector<Match> matchesIn(const QString& text, const QHash<QString, int>& wor
   QHash<int, int> inReach;
   size_t first = 0;
   qsizetype enough = text.size();
-  for (const WordSpan& word : WordsOf(text)) {
-    if (word.at > enough) break;
+  const qsizetype scanned = std::min(text.size(), kLongestScan);
+  for (WordSpan word = NextWord(text, 0); word.length > 0 && word.at <= std::min(enough, scanned);
+       word = NextWord(text, word.at + word.length)) {
     if (!firstLetters.contains(foldedFirst(text[word.at]))) continue;
     const auto found = words.constFind(FoldForSearch(QStringView(text).mid(word.at, word.length)));
     if (found == words.constEnd()) continue;

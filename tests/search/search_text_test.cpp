@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Words, SplitAtWhatIsNoLetterButKeepInvisibleCharactersAndApostrophesInside) {
   const QString text = QString::fromUtf16(u"Северо-запад: про\u00ADграмма, д’Артаньян 1812 'да'");
   QStringList words;
-  for (const search::WordSpan& w : search::WordsOf(text)) words << text.mid(w.at, w.length);
+  for (search::WordSpan w = search::NextWord(text, 0); w.length > 0;
+       w = search::NextWord(text, w.at + w.length))
+    words << text.mid(w.at, w.length);
   EXPECT_EQ(words, QStringList({QStringLiteral("Северо"), QStringLiteral("запад"),
                                 QString::fromUtf16(u"про\u00ADграмма"), QString::fromUtf16(u"д’Артаньян"),
                                 QStringLiteral("1812"), QStringLiteral("да")}));
