@@ -63,16 +63,15 @@ Prepared prepareIndex(const TextbookPages& book, const IndexStore& store, const 
 
 }  // namespace
 
-std::unique_ptr<TextbookIndex> TextbookIndex::open(const QString& storeRoot, QObject* parent) {
-  std::unique_ptr<TextbookIndex> index(new TextbookIndex(ListTextbookPages(), storeRoot, parent));
+std::unique_ptr<TextbookIndex> TextbookIndex::open(const QString& storeRoot) {
+  std::unique_ptr<TextbookIndex> index(new TextbookIndex(ListTextbookPages(), storeRoot));
   index->openCurrent();
   if (index->isReady()) index->origin_ = Origin::Kept;
   return index;
 }
 
-TextbookIndex::TextbookIndex(TextbookPages book, const QString& storeRoot, QObject* parent)
-    : QObject(parent),
-      book_(std::move(book)),
+TextbookIndex::TextbookIndex(TextbookPages book, const QString& storeRoot)
+    : book_(std::move(book)),
       store_(storeRoot, book_),
       packedFile_(ReadableDiskFile(QDir(book_.folder).filePath(kPackedIndexName))),
       notes_(book_.notes) {}

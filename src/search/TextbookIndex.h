@@ -33,8 +33,7 @@ public:
 
   // Lists the textbook's pages on the calling thread, the resource store's; an index
   // made earlier from the same pages is ready at once.
-  static std::unique_ptr<TextbookIndex> open(const QString& storeRoot = DefaultStoreRoot(),
-                                             QObject* parent = nullptr);
+  static std::unique_ptr<TextbookIndex> open(const QString& storeRoot = DefaultStoreRoot());
   // Stops a build that runs and waits for it.
   ~TextbookIndex() override;
 
@@ -52,13 +51,13 @@ public:
   SearchResults search(const QString& query, int limit = 50) const;
 
 Q_SIGNALS:
-  // Pages read of all; emitted from the worker thread.
+  // Pages read of all; emitted from the worker thread, so connected queued or auto.
   void progress(int done, int total);
   void ready();
   void failed(const QString& message);
 
 private:
-  TextbookIndex(TextbookPages book, const QString& storeRoot, QObject* parent);
+  TextbookIndex(TextbookPages book, const QString& storeRoot);
   void openCurrent();
   void finishPreparing();
 
