@@ -15,6 +15,7 @@
 #include "search/PageReader.h"
 #include "search/SearchText.h"
 #include "search/StampHash.h"
+#include "search/XapianText.h"
 
 namespace search {
 
@@ -27,16 +28,6 @@ constexpr unsigned kLongestWord = 64;
 // Pages are written out after about this many bytes of them: Xapian's changes held
 // in memory grow slower to add to the larger they are.
 constexpr qint64 kBytesPerCommit = 2 * 1024 * 1024;
-
-std::string utf8(const QString& s) {
-  const QByteArray bytes = s.toUtf8();
-  return std::string(bytes.constData(), size_t(bytes.size()));
-}
-
-std::string fileName(const QString& path) {
-  const QByteArray bytes = QFile::encodeName(path);
-  return std::string(bytes.constData(), size_t(bytes.size()));
-}
 
 // Progress reported at most once for each hundredth of the pages.
 class ProgressSteps {
@@ -99,11 +90,9 @@ Xapian::Document pageDocument(const PageSource& page, const QByteArray& bytes, X
   const QString title = content.title.isEmpty() ? page.name : content.title;
   Xapian::Document doc;
   words.set_document(doc);
-  // Without positions: a third of the size and faster to build; a phrase is then
+  // Without positions: less than half the size and faster to build; a phrase is then
   // matched as its words.
-  const std::string foldedTitle = utf8(FoldForSearch(content.title));
-  words.index_text_without_positions(foldedTitle, kTitleWeight);
-  words.index_text_without_positions(foldedTitle, 1, kTitlePrefix);
+  words.index_text_without_positions(utf8(FoldForSearch(content.title)), kTitleWeight);
   words.index_text_without_positions(utf8(FoldForSearch(content.text)));
   doc.set_data(utf8(content.text));
   doc.add_value(kNameSlot, utf8(page.name));

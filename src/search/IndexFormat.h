@@ -14,9 +14,8 @@ inline constexpr char kFormatKey[] = "format";
 inline constexpr char kContentKey[] = "content";  // the stamp of the pages' bytes
 
 // Term prefixes and value slots of a page's document.
-inline constexpr char kNamePrefix[] = "Q";   // the page's key, one term
-inline constexpr char kTitlePrefix[] = "S";  // words of the title
-inline constexpr char kStemPrefix = 'Z';     // stemmed words, as Xapian writes them
+inline constexpr char kNamePrefix[] = "Q";  // the page's key, one term
+inline constexpr char kStemPrefix = 'Z';    // stemmed words, as Xapian writes them
 inline constexpr unsigned kNameSlot = 0;
 inline constexpr unsigned kTitleSlot = 1;
 

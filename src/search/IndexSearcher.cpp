@@ -2,7 +2,6 @@
 
 #include <xapian.h>
 
-#include <QFile>
 #include <QHash>
 #include <algorithm>
 #include <string>
@@ -10,6 +9,7 @@
 #include "search/IndexFormat.h"
 #include "search/SearchText.h"
 #include "search/Snippet.h"
+#include "search/XapianText.h"
 
 namespace search {
 
@@ -17,14 +17,6 @@ namespace {
 
 constexpr qsizetype kLongestQuery = 500;
 constexpr int kMostHits = 1000;
-
-QString fromUtf8(const std::string& s) {
-  return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-std::string utf8(const QString& s) {
-  return s.toUtf8().toStdString();
-}
 
 QString errorText(const QString& what, const Xapian::Error& e) {
   return what + QStringLiteral(": ") + fromUtf8(e.get_description());
@@ -107,7 +99,7 @@ SearchHit hitOf(const Xapian::Database& db, const Xapian::Enquire& enquire, cons
 
 IndexSearcher::IndexSearcher(const QString& file) {
   try {
-    db_ = std::make_unique<Xapian::Database>(QFile::encodeName(file).toStdString());
+    db_ = std::make_unique<Xapian::Database>(fileName(file));
   } catch (const Xapian::Error& e) {
     error_ = errorText(QStringLiteral("Не удалось открыть указатель поиска"), e);
   }
