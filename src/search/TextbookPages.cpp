@@ -35,6 +35,8 @@ void addArchivePages(TextbookPages& book, const ExcludedPages& excluded, QSet<QS
   book.archiveModified = archive.lastModified();
   for (auto it = DatPack.Index.cbegin(); it != DatPack.Index.cend(); ++it) {
     const QString name = platform::decodeCp1251(it.key());
+    // The store looks names up lower-cased: an entry stored with capitals is never read.
+    if (name != name.toLower()) continue;
     const QString key = PageKey(name);
     held.insert(key);
     if (!isPageName(key) || excluded.covers(key)) continue;

@@ -6,6 +6,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
+#include "resources/PackBytes.h"
 #include "resources/uPack.h"
 #include "search/ExcludedPages.h"
 #include "search/TextbookPages.h"
@@ -22,7 +23,10 @@ protected:
     ClosePack();
     platform::setProgramFolder(dir_.path());
   }
-  void TearDown() override { platform::setProgramFolder(QString()); }
+  void TearDown() override {
+    ClosePack();
+    platform::setProgramFolder(QString());
+  }
   void write(const QString& name, const QString& text) { writeFile(dir_, name, cp1251Lines(text)); }
   QStringList pages() {
     QStringList names;
@@ -70,6 +74,28 @@ TEST_F(LessonPages, StampChangesWithWhatIsLeftOut) {
   EXPECT_EQ(search::ListTextbookPages().stamp, before);
   write("options.txt", "dir_test=other\\\n");
   EXPECT_NE(search::ListTextbookPages().stamp, before);
+}
+
+TEST_F(LessonPages, TakesTheArchivesPagesAsTheStoreReadsThem) {
+  const QByteArray page = cp1251Lines("<p>страница</p>");
+  writeFile(dir_, "interface.dat",
+            pack_bytes::archive({{"content\\a.htm", page, 1},
+                                 {"content\\b.htm", page},
+                                 {"content\\b.htm", cp1251Lines("<p>позже</p>")},
+                                 {"content\\Capital.htm", page},
+                                 {"content\\pic.gif", "GIF89a"}}));
+  write("content/capital.htm", "<p>с диска</p>");
+  write("content/b.htm", "<p>копия на диске</p>");
+  ASSERT_TRUE(OpenPack(dir_.filePath("interface.dat")));
+  const search::TextbookPages book = search::ListTextbookPages();
+  QStringList names;
+  for (const search::PageSource& page : book.pages)
+    names << page.name + (page.entry ? QStringLiteral(" ") + QString::number(page.entry->Offset) : QString());
+  // The later of two records wins; a name stored with capitals is never found in the
+  // archive, so the page beside it is the one read.
+  EXPECT_EQ(names,
+            QStringList({"content\\a.htm 15", "content\\b.htm " + QString::number(15 + 2 * page.size()),
+                         "content\\capital.htm"}));
 }
 
 TEST(PageKey, ComparesNamesAsTheStoreFindsThem) {
