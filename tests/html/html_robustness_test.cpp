@@ -120,13 +120,13 @@ TEST(HtmlRobustness, CorruptPicturesShowPlaceholders) {
 TEST(NestingLimit, ShallowPagesPassUnchanged) {
   const QByteArray page = "<html><body>" + QByteArray("<div><p>text <b>bold</b></p></div>").repeated(1000) +
                           "<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table></body></html>";
-  EXPECT_EQ(platform::html::limitNesting(page), page);
+  EXPECT_EQ(platform::html::limitedPage(page), page);
 }
 
 TEST(NestingLimit, DeepPagesKeepTheirTextButNotTheirDepth) {
   const QByteArray page = QByteArray("<div>").repeated(1000) + "глубоко & <b>жирно</b>" +
                           QByteArray("</div>").repeated(1000) + "<p class=\"a&quot;b\">после</p>";
-  const QByteArray limited = platform::html::limitNesting(page, {100, 12});
+  const QByteArray limited = platform::html::limitedPage(page, {100, 12});
   EXPECT_LE(limited.count("<div>"), 100);
   EXPECT_TRUE(limited.contains("глубоко &amp; "));
   EXPECT_TRUE(limited.contains("<p class=\"a&quot;b\">после</p>"));
@@ -134,7 +134,7 @@ TEST(NestingLimit, DeepPagesKeepTheirTextButNotTheirDepth) {
 
 TEST(NestingLimit, TablesNestedTooDeepAreFlattenedIntoTheirCells) {
   const QByteArray page = QByteArray("<table><tr><td>").repeated(20) + "середина";
-  const QByteArray limited = platform::html::limitNesting(page, {400, 5});
+  const QByteArray limited = platform::html::limitedPage(page, {400, 5});
   EXPECT_EQ(limited.count("<table>"), 5);
   EXPECT_TRUE(limited.contains("середина"));
 }
@@ -142,11 +142,11 @@ TEST(NestingLimit, TablesNestedTooDeepAreFlattenedIntoTheirCells) {
 // Every table around a cell costs litehtml another pass over it: what stands deep
 // inside nested tables keeps less depth of its own.
 TEST(NestingLimit, DepthInsideNestedTablesShrinksWithTheTables) {
-  const QByteArray deepCell = QByteArray("<div>").repeated(150) + "в ячейке";
+  const QByteArray deepCell = QByteArray("<div>").repeated(150) + "в ячейке" + QByteArray("</div>").repeated(150);
   const QByteArray oneTable = "<table><tr><td>" + deepCell + "</td></tr></table>";
-  EXPECT_EQ(platform::html::limitNesting(oneTable), oneTable);
+  EXPECT_EQ(platform::html::limitedPage(oneTable), oneTable);
   const QByteArray sixTables = QByteArray("<table><tr><td>").repeated(6) + deepCell;
-  const QByteArray limited = platform::html::limitNesting(sixTables);
+  const QByteArray limited = platform::html::limitedPage(sixTables);
   EXPECT_EQ(limited.count("<table>"), 6);
   EXPECT_LT(limited.count("<div>"), 150);
   EXPECT_TRUE(limited.contains("в ячейке"));

@@ -27,7 +27,7 @@ litehtml::context& sharedContext() {
 HtmlPage::HtmlPage(HtmlSource& source, const QString& baseFile, const HtmlPageSettings& settings,
                    const QString& html)
     : container_(std::make_unique<HtmlContainer>(source, baseFile, settings)),
-      document_(litehtml::document::createFromUTF8(limitNesting(html.toUtf8()).constData(), container_.get(),
+      document_(litehtml::document::createFromUTF8(limitedPage(html.toUtf8()).constData(), container_.get(),
                                                    &sharedContext())) {}
 
 HtmlPage::~HtmlPage() = default;
@@ -37,6 +37,7 @@ void HtmlPage::layout(QSize viewport) {
   container_->setViewport(viewport);
   document_->render(std::max(1, viewport.width()));
   extents_.clear();
+  ++layoutCount_;
 }
 
 void HtmlPage::measureExtents() {

@@ -170,6 +170,9 @@ protected:
   void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  // Tab goes through the page's controls in page order, scrolling each into view.
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* event) override;
 
 private:
   bool openFile(const QString& fileName, bool addToHistory);
@@ -181,10 +184,15 @@ private:
   void scrollTo(QPoint position);
   QPoint maxScroll() const;
   QPoint pagePoint(QPoint widgetPoint) const { return widgetPoint + scroll_; }
+  QRect viewRect() const { return QRect(scroll_, size()); }
+  void scrollIntoView(const QRect& box);
+  void focusControl(HtmlFormControl& control);
+  std::shared_ptr<litehtml::element> labelAt(QPoint pagePoint) const;
   html::TextSelection& selection() const;
   html::PageLink linkAt(QPoint pagePoint) const;
   void setHoveredLink(const QString& href);
   void clickLink(const QString& href);
+  void clickLabel(std::shared_ptr<litehtml::element> pressed, QPoint point);
   void followLink(const QString& href);
   void drawPage(QPainter& painter, const QRect& area) const;
   QPicture printPage(const HtmlPageGeometry& geometry, double pixelsPerLayoutPixel, const QRect& band,
@@ -209,6 +217,7 @@ private:
   bool noSelect_ = false;
   bool selecting_ = false;
   std::shared_ptr<litehtml::element> pressedLink_;
+  std::shared_ptr<litehtml::element> pressedLabel_;
   QString hoveredHref_;
   HotSpotClickHandler hotSpotClick_;
   QMenu* contextMenu_ = nullptr;
