@@ -1,5 +1,6 @@
 #include "platform/html/FormControls.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -189,7 +190,14 @@ void FormControls::paint(QPainter& painter, const QRect& area) const {
 
 QWidget& FormControls::stamp(FormWidgetKind kind) const {
   QWidget*& widget = stamps_[size_t(kind)];
-  if (!widget) widget = FormWidgets::make(kind, &viewer_);
+  if (widget) return *widget;
+  widget = FormWidgets::make(kind, &viewer_);
+  // Qt places the bars of a scroll area only once it is shown, which a stamp never is;
+  // paper cannot scroll anyway.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
   return *widget;
 }
 

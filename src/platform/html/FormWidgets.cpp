@@ -194,7 +194,10 @@ void FormWidgets::showState(QWidget& widget, const HtmlFormControl& control) {
   const QSignalBlocker blocker(&widget);
   const QString text = control.text();
   if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() == text) return;
+    edit->setText(text);
+    // A long text shows from its start, as in a browser, unless the pupil is in it.
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
   } else if (auto* area = qobject_cast<QPlainTextEdit*>(&widget)) {
     if (area->toPlainText() != text) area->setPlainText(text);
   } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {

@@ -1,5 +1,7 @@
 #include "platform/html/RawNesting.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -46,22 +48,45 @@ bool isTableSection(std::string_view name) {
   return isOneOf(name, {"tbody", "thead", "tfoot"});
 }
 
+bool isFormatting(std::string_view name) {
+  return isOneOf(name, {"a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike", "strong",
+                        "tt", "u"});
+}
+
+// Elements that start a new list of formatting to carry over, cleared when they close.
+bool isFormattingMarker(std::string_view name) {
+  return isOneOf(name, {"td", "th", "caption", "applet", "object", "marquee", "template"});
+}
+
+// Formatting elements the parser carries on into every new element it opens until they
+// are closed by their own tags, even after other tags closed them; more than this at a
+// time are left out, since each new element would get a copy of them all.
+constexpr int kCarriedFormatting = 32;
+
 // The open elements as the parser will have them, near enough, and the tags left out.
 class DepthTracker {
 public:
   explicit DepthTracker(int cap) : cap_(cap) {}
 
   // Whether the start tag stays.
-  bool start(std::string_view name) {
+  bool start(std::string_view name, std::string_view attributes) {
     closeBefore(name);
+    reopenFormatting();
     if (isVoid(name) || isOneOf(name, {"html", "head", "body"})) return true;
     if (name == "form" && isOpen("form")) return true;  // the parser ignores a form inside a form
-    if (int(open_.size()) >= cap_) {
+    const bool formatting = isFormatting(name);
+    if (formatting) dropFourthAlike(name, attributes);
+    if (int(open_.size()) >= cap_ || (formatting && carried() >= kCarriedFormatting)) {
       ++left_[std::string(name)];
       return false;
     }
-    open_.emplace_back(name);
-    ++count_[open_.back()];
+    int id = -1;
+    if (formatting || isFormattingMarker(name)) {
+      id = nextId_++;
+      carried_.push_back({id, std::string(name), std::string(attributes), formatting, !formatting});
+    }
+    open_.push_back({std::string(name), id});
+    ++count_[open_.back().name];
     return true;
   }
 
@@ -71,7 +96,9 @@ public:
       --it->second;
       return false;
     }
-    if (name == "table") {
+    if (isFormatting(name)) {
+      endFormatting(name);
+    } else if (name == "table") {
       closeNearest({"table"}, {});
     } else if (isOneOf(name, {"td", "th", "tr"}) || isTableSection(name)) {
       closeNearest({name}, {"table"});
@@ -82,13 +109,26 @@ public:
   }
 
 private:
+  struct Open {
+    std::string name;
+    int carried = -1;  // its entry among the carried formatting or markers
+  };
+  struct Carried {
+    int id;
+    std::string name;
+    std::string attributes;
+    bool open;
+    bool marker;
+  };
+
   // What the parser closes on its own when this start tag comes.
   void closeBefore(std::string_view name) {
     if (closesParagraph(name)) closeNearest({"p"}, kScopes);
     if (name == "li") closeNearest({"li"}, {"ul", "ol", "table", "td", "th", "button", "select"});
     if (name == "dd" || name == "dt") closeNearest({"dd", "dt"}, {"dl", "table", "td", "th", "button"});
     if (name == "option" || name == "optgroup") closeNearest({"option"}, {"select", "optgroup", "table"});
-    if (name == "a" || name == "nobr" || name == "button") closeNearest({name}, kScopes);
+    if (name == "a" || name == "nobr") endFormatting(name);
+    if (name == "button") closeNearest({name}, kScopes);
     if (name == "td" || name == "th" || name == "tr" || isTableSection(name)) closeNearest({"td", "th"}, {"tr", "table"});
     if (name == "tr" || isTableSection(name)) closeNearest({"tr"}, {"tbody", "thead", "tfoot", "table"});
     if (isTableSection(name)) closeNearest({"tbody", "thead", "tfoot"}, {"table"});
@@ -99,6 +139,68 @@ private:
     return it != count_.end() && it->second > 0;
   }
 
+  // The carried formatting since the innermost marker, as positions in `carried_`.
+  size_t sinceMarker() const {
+    size_t i = carried_.size();
+    while (i > 0 && !carried_[i - 1].marker) --i;
+    return i;
+  }
+  int carried() const { return int(carried_.size() - sinceMarker()); }
+
+  Carried* lastCarried(std::string_view name) {
+    for (size_t i = carried_.size(); i-- > sinceMarker();) {
+      if (carried_[i].name == name) return &carried_[i];
+    }
+    return nullptr;
+  }
+
+  void forget(int id) {
+    std::erase_if(carried_, [id](const Carried& c) { return c.id == id; });
+  }
+
+  // As the parser does, a fourth formatting element alike pushes out the first.
+  void dropFourthAlike(std::string_view name, std::string_view attributes) {
+    std::vector<int> alike;
+    for (size_t i = sinceMarker(); i < carried_.size(); ++i) {
+      if (carried_[i].name == name && carried_[i].attributes == attributes) alike.push_back(carried_[i].id);
+    }
+    if (alike.size() >= 3) forget(alike.front());
+  }
+
+  // Before a new element the parser opens again the carried formatting that other tags closed.
+  void reopenFormatting() {
+    for (size_t i = sinceMarker(); i < carried_.size(); ++i) {
+      if (carried_[i].open) continue;
+      carried_[i].open = true;
+      open_.push_back({carried_[i].name, carried_[i].id});
+      ++count_[open_.back().name];
+    }
+  }
+
+  void endFormatting(std::string_view name) {
+    Carried* carried = lastCarried(name);
+    if (!carried) return closeNearest({name}, kScopes);
+    const int id = carried->id;
+    if (carried->open) closeNearest({name}, kScopes);
+    forget(id);
+  }
+
+  void popOpen() {
+    const Open top = std::move(open_.back());
+    open_.pop_back();
+    --count_[top.name];
+    if (top.carried < 0) return;
+    if (isFormattingMarker(top.name)) {
+      // Closing a cell ends what it carried.
+      while (!carried_.empty() && carried_.back().id != top.carried) carried_.pop_back();
+      if (!carried_.empty()) carried_.pop_back();
+      return;
+    }
+    for (Carried& c : carried_) {
+      if (c.id == top.carried) c.open = false;
+    }
+  }
+
   // Closes the nearest of `names` with everything above it, unless one of `stops`
   // comes first.
   void closeNearest(Names names, Names stops) {
@@ -106,19 +208,18 @@ private:
     for (std::string_view n : names) any = any || isOpen(n);
     if (!any) return;
     for (size_t i = open_.size(); i-- > 0;) {
-      if (isOneOf(open_[i], names)) {
-        while (open_.size() > i) {
-          --count_[open_.back()];
-          open_.pop_back();
-        }
+      if (isOneOf(open_[i].name, names)) {
+        while (open_.size() > i) popOpen();
         return;
       }
-      if (isOneOf(open_[i], stops)) return;
+      if (isOneOf(open_[i].name, stops)) return;
     }
   }
 
   int cap_;
-  std::vector<std::string> open_;
+  std::vector<Open> open_;
+  std::vector<Carried> carried_;
+  int nextId_ = 0;
   std::unordered_map<std::string, int> count_;  // open elements by name
   std::unordered_map<std::string, int> left_;   // elements left out by name, not yet closed
 };
@@ -198,7 +299,8 @@ QByteArray withoutDeepTags(const QByteArray& html, int depth) {
     name.clear();
     for (; n < end && isNameChar(*n); ++n) name += lower(*n);
     p = pastTag(n, end);
-    if (!(closing ? tracker.end(name) : tracker.start(name))) {
+    const std::string_view attributes(n, size_t(std::max<std::ptrdiff_t>(0, p - 1 - n)));
+    if (!(closing ? tracker.end(name) : tracker.start(name, attributes))) {
       out.append(copied, tag - copied);
       copied = p;
     }

@@ -98,7 +98,9 @@ TextFragment fragmentOf(litehtml::element& el, const QRect& box) {
   if (white && keepsWhiteSpace(el)) text.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
   const bool blank = white && !keepsWhiteSpace(el);
   if (blank) text = QStringLiteral(" ");
-  const bool visible = el.get_visibility() == litehtml::visibility_visible;
+  // Text takes its visibility from the element it stands in.
+  const litehtml::element* styled = el.parent() ? el.parent().get() : &el;
+  const bool visible = styled->get_visibility() == litehtml::visibility_visible;
   TextFragment fragment{box, text, &HtmlContainer::font(el.get_font())};
   fragment.shown = !el.skip() && visible;
   fragment.hidden = !visible;
