@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "QtBenchmarkMain.h"
 #include "platform/html/HtmlPage.h"
 #include "platform/html/HtmlViewer.h"
 
@@ -244,12 +245,4 @@ BENCHMARK(BM_PrintLayout)->Apply(sizes);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QT_BENCHMARK_MAIN()

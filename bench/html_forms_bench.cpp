@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "QtBenchmarkMain.h"
 #include "platform/html/HtmlViewer.h"
 
 namespace {
@@ -122,12 +123,4 @@ BENCHMARK(BM_ScrollTestPage)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QT_BENCHMARK_MAIN()

@@ -23,10 +23,11 @@ constexpr int kQuestions = 600;
 QString testPage(int questions) {
   QString page = QStringLiteral("<body style=\"margin:0;font-size:16px\">");
   for (int q = 0; q < questions; ++q) {
-    page += QStringLiteral(
-                "<p>Вопрос %1: <input type=radio name=q%1 id=a%1> да <input type=radio name=q%1 id=b%1 checked>"
-                " нет <input id=f%1 value=\"ответ %1\" size=10></p>")
-                .arg(q);
+    page +=
+        QStringLiteral(
+            "<p>Вопрос %1: <input type=radio name=q%1 id=a%1> да <input type=radio name=q%1 id=b%1 checked>"
+            " нет <input id=f%1 value=\"ответ %1\" size=10></p>")
+            .arg(q);
   }
   return page;
 }
@@ -189,17 +190,19 @@ struct ViewerInWindow {
 TEST(HtmlFormFocus, TabGoesThroughTheControlsInPageOrderAndBringsEachIntoView) {
   ViewerInWindow w;
   const QString gap = QStringLiteral("<div style=\"height:1500px\"></div>");
-  w.viewer->loadText(QStringLiteral("<input id=a>") + gap +
-                     QStringLiteral("<input id=b disabled><input type=hidden id=h>"
-                                    "<div style=\"display:none\"><input id=n></div><select id=s><option>x</select>") +
-                     gap + QStringLiteral("<textarea id=t></textarea><input type=radio id=r>"));
+  w.viewer->loadText(
+      QStringLiteral("<input id=a>") + gap +
+      QStringLiteral("<input id=b disabled><input type=hidden id=h>"
+                     "<div style=\"display:none\"><input id=n></div><select id=s><option>x</select>") +
+      gap + QStringLiteral("<textarea id=t></textarea><input type=radio id=r>"));
   w.viewer->setFocus(Qt::MouseFocusReason);
   QStringList forward;
   for (int i = 0; i < 5; ++i) {
     w.press(Qt::Key_Tab);
     forward << w.focusedId();
     if (const HtmlFormControl* c = w.focusedControl())
-      EXPECT_TRUE(w.viewer->rect().contains(c->widget()->geometry())) << c->attribute(QStringLiteral("id")).toStdString();
+      EXPECT_TRUE(w.viewer->rect().contains(c->widget()->geometry()))
+          << c->attribute(QStringLiteral("id")).toStdString();
   }
   EXPECT_EQ(forward, QStringList({"a", "s", "t", "r", "after"}));
   QStringList back;
@@ -228,9 +231,10 @@ TEST(HtmlFormFocus, TabFromThePageStartsAtTheFirstControlInView) {
 
 TEST(HtmlFormFocus, ArrowKeysGoThroughTheRadioButtonsOfOneName) {
   ViewerInWindow w;
-  w.viewer->loadText(QStringLiteral("<input type=radio name=q id=a checked><input type=radio name=q id=b>"
-                                    "<input type=radio name=q id=c disabled><input type=radio name=q id=d>"
-                                    "<input type=radio name=other id=e>"));
+  w.viewer->loadText(
+      QStringLiteral("<input type=radio name=q id=a checked><input type=radio name=q id=b>"
+                     "<input type=radio name=q id=c disabled><input type=radio name=q id=d>"
+                     "<input type=radio name=other id=e>"));
   const auto& controls = w.viewer->formControls();
   controls[0]->widget()->setFocus(Qt::MouseFocusReason);
   QStringList visited;

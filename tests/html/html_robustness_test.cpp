@@ -88,7 +88,8 @@ std::vector<HostileCase> hostilePages() {
       {"nested divs between stray paragraph ends", QByteArray("<div></p>").repeated(30000) + "x"},
       {"a hundred thousand nested lists", QByteArray("<ul><li>").repeated(100000) + "x"},
       {"two hundred thousand nested spans", QByteArray("<span>").repeated(200000) + "x"},
-      {"stray closing tags deep inside", QByteArray("<div>").repeated(390) + QByteArray("</i>").repeated(200000)},
+      {"stray closing tags deep inside",
+       QByteArray("<div>").repeated(390) + QByteArray("</i>").repeated(200000)},
       {"many null bytes", "<p>" + QByteArray(200000, '\0') + "x"},
       {"huge column spans in every row",
        "<table>" + QByteArray("<tr><td colspan=100000>x</td></tr>").repeated(2000) + "</table>"},
@@ -98,8 +99,9 @@ std::vector<HostileCase> hostilePages() {
                              QByteArray("<tr><td>b</td></tr>").repeated(2000) + "</table>"},
       {"spans on CSS table cells",
        "<div style=\"display:table\">" +
-           QByteArray("<div style=\"display:table-row\"><div style=\"display:table-cell\" colspan=100000>x</div>"
-                      "</div>")
+           QByteArray(
+               "<div style=\"display:table-row\"><div style=\"display:table-cell\" colspan=100000>x</div>"
+               "</div>")
                .repeated(2000) +
            "</div>"},
   };
@@ -162,7 +164,8 @@ TEST(NestingLimit, TablesNestedTooDeepAreFlattenedIntoTheirCells) {
 // Every table around a cell costs litehtml another pass over it: what stands deep
 // inside nested tables keeps less depth of its own.
 TEST(NestingLimit, DepthInsideNestedTablesShrinksWithTheTables) {
-  const QByteArray deepCell = QByteArray("<div>").repeated(150) + "в ячейке" + QByteArray("</div>").repeated(150);
+  const QByteArray deepCell =
+      QByteArray("<div>").repeated(150) + "в ячейке" + QByteArray("</div>").repeated(150);
   const QByteArray oneTable = "<table><tr><td>" + deepCell + "</td></tr></table>";
   EXPECT_EQ(platform::html::limitedPage(oneTable), oneTable);
   const QByteArray sixTables = QByteArray("<table><tr><td>").repeated(6) + deepCell;
@@ -174,7 +177,8 @@ TEST(NestingLimit, DepthInsideNestedTablesShrinksWithTheTables) {
 
 // How deep the HTML parser nests a page.
 int parsedDepth(const QByteArray& html) {
-  GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.constData(), size_t(html.size()));
+  GumboOutput* output =
+      gumbo_parse_with_options(&kGumboDefaultOptions, html.constData(), size_t(html.size()));
   int deepest = 0;
   std::vector<std::pair<const GumboNode*, int>> pending{{output->document, 0}};
   while (!pending.empty()) {
@@ -200,7 +204,8 @@ TEST(NestingLimit, EveryKindOfNestingIsBounded) {
       {"divs between stray paragraph ends", QByteArray("<div></p>").repeated(20000) + "текст"},
       {"lists", QByteArray("<ul><li>").repeated(20000) + "текст"},
       {"links around bold", QByteArray("<a href=x><b>").repeated(20000) + "текст"},
-      {"formatting that differs", [] {
+      {"formatting that differs",
+       [] {
          QByteArray page;
          for (int i = 0; i < 20000; ++i) page += "<i id=" + QByteArray::number(i) + "><p>";
          return page + "текст";
@@ -228,20 +233,30 @@ struct SpanCase {
 TEST(NestingLimit, TableSpansStayWithinBoundsThatKeepTheGridSmall) {
   const SpanCase cases[] = {
       {"a huge column span is clamped as browsers do",
-       "<table><tr><td colspan=100000>x</td><td>y</td></tr></table>", {"colspan=\"1000\"", ">y<"}, {}},
-      {"a huge row span too", "<table><tr><td rowspan=\" 99999999\">x</td></tr></table>", {"rowspan=\"65534\""}, {}},
+       "<table><tr><td colspan=100000>x</td><td>y</td></tr></table>",
+       {"colspan=\"1000\"", ">y<"},
+       {}},
+      {"a huge row span too",
+       "<table><tr><td rowspan=\" 99999999\">x</td></tr></table>",
+       {"rowspan=\"65534\""},
+       {}},
       {"rows that each span a thousand columns lose their spans",
-       "<table>" + QByteArray("<tr><td colspan=1000>x</td></tr>").repeated(2000) + "</table>", {"<td>x</td>"},
+       "<table>" + QByteArray("<tr><td colspan=1000>x</td></tr>").repeated(2000) + "</table>",
+       {"<td>x</td>"},
        {"colspan"}},
       {"rows that each span all the rows below lose their spans",
        "<table>" + QByteArray("<tr><td rowspan=5000>x</td><td>y</td></tr>").repeated(2000) + "</table>",
-       {"<td>x</td>"}, {"rowspan"}},
+       {"<td>x</td>"},
+       {"rowspan"}},
       {"a table whose rows are far apart in length is written as its content",
        "<table><tr>" + QByteArray("<td>a</td>").repeated(20000) + "</tr>" +
            QByteArray("<tr><td>b</td></tr>").repeated(2000) + "</table>",
-       {"ab"}, {"<table", "<td"}},
+       {"ab"},
+       {"<table", "<td"}},
       {"spans mean nothing outside table cells",
-       "<div style=\"display:table-cell\" colspan=\"100000\">x</div>", {"display:table-cell"}, {"colspan"}},
+       "<div style=\"display:table-cell\" colspan=\"100000\">x</div>",
+       {"display:table-cell"},
+       {"colspan"}},
   };
   for (const SpanCase& c : cases) {
     const QByteArray limited = platform::html::limitedPage(c.page);
@@ -265,10 +280,11 @@ TEST(NestingLimit, APageWithHugeSpansIsShownAtItsUsualWidth) {
 // A page written out again reads as the same page: what the parser drops or takes as
 // it stands survives a second parse.
 TEST(NestingLimit, APageWrittenOutAgainKeepsWhatItSays) {
-  const QByteArray page = "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><title>a &amp; b</title>"
-                          "<pre>\n\nпосле пустой строки</pre><textarea>\n\nответ &lt;x&gt;</textarea>"
-                          "<xmp><b>как есть</b></xmp><script>if (a < b && c) {}</script><p title='\"кавычки\"'>т</p>" +
-                          QByteArray("<div>").repeated(500) + "глубоко";
+  const QByteArray page =
+      "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><title>a &amp; b</title>"
+      "<pre>\n\nпосле пустой строки</pre><textarea>\n\nответ &lt;x&gt;</textarea>"
+      "<xmp><b>как есть</b></xmp><script>if (a < b && c) {}</script><p title='\"кавычки\"'>т</p>" +
+      QByteArray("<div>").repeated(500) + "глубоко";
   const QByteArray limited = platform::html::limitedPage(page);
   ASSERT_NE(limited, page);
   EXPECT_TRUE(limited.startsWith("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">"));
@@ -279,7 +295,8 @@ TEST(NestingLimit, APageWrittenOutAgainKeepsWhatItSays) {
   rewritten.viewer->selectAll();
   EXPECT_EQ(rewritten.viewer->selectedText(), original.viewer->selectedText());
   EXPECT_EQ(rewritten.viewer->documentTitle(), QStringLiteral("a & b"));
-  EXPECT_TRUE(limited.contains("<textarea>\n\nответ &lt;x&gt;</textarea>")) << "the new line dropped written back";
+  EXPECT_TRUE(limited.contains("<textarea>\n\nответ &lt;x&gt;</textarea>"))
+      << "the new line dropped written back";
   EXPECT_TRUE(limited.contains("<xmp><b>как есть</b></xmp>"));
   EXPECT_TRUE(limited.contains("if (a < b && c) {}"));
 }

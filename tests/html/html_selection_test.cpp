@@ -156,7 +156,8 @@ TEST(HtmlCopiedText, ReadsAsThePageDoesNotAsItIsLaidOut) {
        "x = 1\n  y = 2\n\nконец"},
       {"markup inside a word joins it", "H<sub>2</sub>O и <b>полу</b>жирный", "H2O и полужирный"},
       {"white space collapses", "<p>  много    пробелов\n\n и  строк  </p>", "много пробелов и строк"},
-      {"hidden text is not copied", "видно <span style=\"visibility:hidden\">скрыто</span> тоже", "видно тоже"},
+      {"hidden text is not copied", "видно <span style=\"visibility:hidden\">скрыто</span> тоже",
+       "видно тоже"},
   };
   ShownViewer v{QSize(220, 400)};
   for (const CopyCase& c : cases) {
@@ -170,7 +171,8 @@ TEST(HtmlCopiedText, ReadsAsThePageDoesNotAsItIsLaidOut) {
 
 TEST_F(HtmlSelection, DraggingOverAWrappedParagraphCopiesItsLinesJoined) {
   v.viewer->resize(160, 400);
-  v.viewer->loadText(QStringLiteral("<body style=\"margin:0;font-size:20px\"><p>один два три четыре пять</p></body>"));
+  v.viewer->loadText(
+      QStringLiteral("<body style=\"margin:0;font-size:20px\"><p>один два три четыре пять</p></body>"));
   const std::vector<std::pair<int, int>> rows = html_testing::inkRows(v.shot());
   ASSERT_GE(rows.size(), 2u);
   drag(QPoint(0, (rows[0].first + rows[0].second) / 2), QPoint(159, (rows[1].first + rows[1].second) / 2));

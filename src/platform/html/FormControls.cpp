@@ -33,7 +33,8 @@ QRect boxOf(const litehtml::element& element) {
 // measured once: test pages repeat the same few.
 QString sizeKey(FormWidgetKind kind, const HtmlFormControl& control, litehtml::uint_ptr font) {
   QStringList parts{QString::number(int(kind)), QString::number(quintptr(font))};
-  for (const char* name : {"size", "cols", "rows", "multiple"}) parts << control.attribute(QLatin1String(name));
+  for (const char* name : {"size", "cols", "rows", "multiple"})
+    parts << control.attribute(QLatin1String(name));
   if (kind == FormWidgetKind::PushButton || kind == FormWidgetKind::RadioButton ||
       kind == FormWidgetKind::CheckBox)
     parts << control.text();

@@ -64,9 +64,9 @@ public:
 
 private:
   struct Placement {
-    int layout = -1;             // the page layout it was taken from
-    std::vector<QRect> boxes;    // per control, in page coordinates; empty: not shown
-    std::vector<int> byTop;      // shown controls in the order of their boxes' tops
+    int layout = -1;           // the page layout it was taken from
+    std::vector<QRect> boxes;  // per control, in page coordinates; empty: not shown
+    std::vector<int> byTop;    // shown controls in the order of their boxes' tops
     int tallest = 0;
     template <class Visit>
     void within(const QRect& area, Visit&& visit) const;
@@ -90,8 +90,8 @@ private:
   std::vector<FormWidgetKind> kinds_;
   std::map<QString, std::vector<HtmlFormControl*>> radioGroups_;
   QHash<QString, std::pair<QSize, int>> measured_;  // widget size and baseline by what decides them
-  std::vector<int> live_;                            // controls with widgets
-  std::vector<unsigned> wanted_;                     // per control, the last show() that wanted it
+  std::vector<int> live_;                           // controls with widgets
+  std::vector<unsigned> wanted_;                    // per control, the last show() that wanted it
   unsigned showing_ = 0;
   mutable Placement placement_;
   mutable std::array<QWidget*, 8> stamps_{};

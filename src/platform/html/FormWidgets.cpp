@@ -114,7 +114,8 @@ QSize listBoxSize(const QListWidget& list, const HtmlFormControl& control, const
   const int frame = 2 * list.frameWidth();
   const int rowHeight = list.count() > 0 ? list.sizeHintForRow(0) : fm.height();
   const int textWidth = list.count() > 0 ? list.sizeHintForColumn(0) : fm.averageCharWidth() * 4;
-  const int bar = list.count() > rows ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0;
+  const int bar =
+      list.count() > rows ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0;
   return QSize(textWidth + frame + bar, rowHeight * rows + frame);
 }
 
@@ -221,13 +222,15 @@ void FormWidgets::follow(QWidget& widget, HtmlFormControl& control) {
       edit->setValidator(new TypedLengthLimit(limit, control, link));
     QObject::connect(edit, &QLineEdit::textChanged, link, [c](const QString& text) { c->takeText(text); });
   } else if (auto* area = qobject_cast<QPlainTextEdit*>(&widget)) {
-    QObject::connect(area, &QPlainTextEdit::textChanged, link, [c, area] { c->takeText(area->toPlainText()); });
+    QObject::connect(area, &QPlainTextEdit::textChanged, link,
+                     [c, area] { c->takeText(area->toPlainText()); });
   } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
     QObject::connect(combo, &QComboBox::currentIndexChanged, link, [c](int index) {
       c->takeChosen(index < 0 ? std::vector<int>{} : std::vector<int>{index});
     });
   } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
-    QObject::connect(list, &QListWidget::itemSelectionChanged, link, [c, list] { c->takeChosen(chosenRows(*list)); });
+    QObject::connect(list, &QListWidget::itemSelectionChanged, link,
+                     [c, list] { c->takeChosen(chosenRows(*list)); });
   } else if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && button->isCheckable()) {
     QObject::connect(button, &QAbstractButton::toggled, link, [c](bool on) { c->takeChecked(on); });
   }

@@ -58,7 +58,8 @@ void HtmlFormControl::readOptions() {
   // Options may stand inside optgroups; the tree is walked in page order without recursion.
   std::vector<const litehtml::element*> pending;
   const auto pushChildren = [&](const litehtml::element* parent) {
-    for (size_t i = parent->get_children_count(); i-- > 0;) pending.push_back(parent->get_child(int(i)).get());
+    for (size_t i = parent->get_children_count(); i-- > 0;)
+      pending.push_back(parent->get_child(int(i)).get());
   };
   pushChildren(element_.get());
   while (!pending.empty()) {

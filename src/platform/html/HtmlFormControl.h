@@ -88,7 +88,7 @@ private:
   std::vector<HtmlFormOption> options_;
   std::vector<int> chosen_;
   QPointer<QWidget> widget_;
-  int index_ = -1;                                          // in the page's list
+  int index_ = -1;                                        // in the page's list
   const std::vector<HtmlFormControl*>* group_ = nullptr;  // radio buttons of its name
 };
 

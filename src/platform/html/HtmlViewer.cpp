@@ -113,8 +113,8 @@ void HtmlViewer::showPage(const QString& html, const QString& baseFile) {
   setHoveredLink(QString());
   controls_.reset();  // before the page whose elements they stand for
   page_ = std::move(page);
-  controls_ = std::make_unique<html::FormControls>(*page_, *this,
-                                                   [this](HtmlFormControl& control) { focusControl(control); });
+  controls_ = std::make_unique<html::FormControls>(
+      *page_, *this, [this](HtmlFormControl& control) { focusControl(control); });
   pageHtml_ = html;
   currentFile_ = baseFile;
   selection_->clear();

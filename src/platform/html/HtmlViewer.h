@@ -1,8 +1,9 @@
 #pragma once
 // The HTML viewer of the platform layer: shows a page with litehtml, keeps a history,
-// follows links, selects and copies text, stands Qt widgets in for form elements, and
-// cuts the page into printer pages. It has no scroll bars of its own: its owner puts
-// bars beside it and keeps them in line through the ranges, positions and signals.
+// follows links, selects and copies text, stands Qt widgets in for the form elements
+// near the view and leads Tab through them, and cuts the page into printer pages. It
+// has no scroll bars of its own: its owner puts bars beside it and keeps them in line
+// through the ranges, positions and signals.
 // Every file it reads comes through its HtmlSource.
 #include <QColor>
 #include <QPicture>
@@ -123,7 +124,8 @@ public:
   void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
   QMenu* contextMenu() const { return contextMenu_; }
 
-  // The form controls of the page, in page order.
+  // The form controls of the page, in page order, each with its state; only those near
+  // the view have widgets.
   const std::vector<std::unique_ptr<HtmlFormControl>>& formControls() const;
 
   // Printing. A print scale s draws the content 1/s times as large.

@@ -162,7 +162,8 @@ void forEachRow(const GumboNode* table, Visit&& visit) {
     if (isElement(child, GUMBO_TAG_TR)) return visit(child);
     const bool section = isElement(child, GUMBO_TAG_THEAD) || isElement(child, GUMBO_TAG_TBODY) ||
                          isElement(child, GUMBO_TAG_TFOOT);
-    if (section) forEachChild(child, [&](const GumboNode* row) {
+    if (section)
+      forEachChild(child, [&](const GumboNode* row) {
         if (isElement(row, GUMBO_TAG_TR)) visit(row);
       });
   });
@@ -179,7 +180,8 @@ long long paddingSlots(const GumboNode* table, const PageLimits& limits, bool wi
     forEachChild(row, [&](const GumboNode* cell) {
       if (!isCell(cell)) return;
       const long long columns = withSpans ? clampedSpan(cell, "colspan", limits.colspan) : 1;
-      const long long down = withSpans ? clampedSpan(cell, "rowspan", std::min<long long>(limits.rowspan, rows)) : 1;
+      const long long down =
+          withSpans ? clampedSpan(cell, "rowspan", std::min<long long>(limits.rowspan, rows)) : 1;
       ++cells;
       width += columns;
       if (down > 1) spanning += columns;
@@ -230,9 +232,12 @@ PagePlan planFor(const GumboNode* root, const PageLimits& limits) {
     pending.pop_back();
     if (!nesting.within(limits)) plan.rewrite = true;
     // Tables nested beyond the limit are written as their content anyway.
-    if (isElement(node, GUMBO_TAG_TABLE) && nesting.tables <= limits.tables) planTable(node, limits, slotsLeft, plan);
+    if (isElement(node, GUMBO_TAG_TABLE) && nesting.tables <= limits.tables)
+      planTable(node, limits, slotsLeft, plan);
     if (asksBeyondSpans(node, limits)) plan.rewrite = true;
-    forEachChild(node, [&](const GumboNode* child) { pending.emplace_back(child, nestingOf(child, nesting, limits)); });
+    forEachChild(node, [&](const GumboNode* child) {
+      pending.emplace_back(child, nestingOf(child, nesting, limits));
+    });
   }
   return plan;
 }

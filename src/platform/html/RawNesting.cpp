@@ -23,8 +23,9 @@ bool isOneOf(std::string_view name, Names names) {
 }
 
 bool isVoid(std::string_view name) {
-  return isOneOf(name, {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "image", "img",
-                        "input", "keygen", "link", "menuitem", "meta", "param", "source", "track", "wbr"});
+  return isOneOf(
+      name, {"area", "base",  "basefont", "bgsound", "br",       "col",  "embed", "frame",  "hr",    "image",
+             "img",  "input", "keygen",   "link",    "menuitem", "meta", "param", "source", "track", "wbr"});
 }
 
 // Elements whose content the parser takes as text up to their closing tag.
@@ -34,15 +35,16 @@ bool holdsRawText(std::string_view name) {
 
 // Start tags that close an open paragraph first.
 bool closesParagraph(std::string_view name) {
-  return isOneOf(name, {"address", "article", "aside", "blockquote", "center", "details", "dialog", "dir",
-                        "div",     "dl",      "fieldset", "figcaption", "figure", "footer", "form", "h1",
-                        "h2",      "h3",      "h4",      "h5",       "h6",         "header", "hgroup", "hr",
-                        "li",      "dd",      "dt",      "listing",  "main",       "menu",   "nav",    "ol",
-                        "p",       "pre",     "section", "summary",  "table",      "ul",     "xmp"});
+  return isOneOf(name, {"address", "article", "aside",    "blockquote", "center", "details", "dialog", "dir",
+                        "div",     "dl",      "fieldset", "figcaption", "figure", "footer",  "form",   "h1",
+                        "h2",      "h3",      "h4",       "h5",         "h6",     "header",  "hgroup", "hr",
+                        "li",      "dd",      "dt",       "listing",    "main",   "menu",    "nav",    "ol",
+                        "p",       "pre",     "section",  "summary",    "table",  "ul",      "xmp"});
 }
 
 // Elements that end the search of a closing tag for what it closes.
-const Names kScopes = {"table", "td", "th", "caption", "button", "object", "applet", "marquee", "template", "select"};
+const Names kScopes = {"table",  "td",     "th",      "caption",  "button",
+                       "object", "applet", "marquee", "template", "select"};
 
 bool isTableSection(std::string_view name) {
   return isOneOf(name, {"tbody", "thead", "tfoot"});
@@ -129,7 +131,8 @@ private:
     if (name == "option" || name == "optgroup") closeNearest({"option"}, {"select", "optgroup", "table"});
     if (name == "a" || name == "nobr") endFormatting(name);
     if (name == "button") closeNearest({name}, kScopes);
-    if (name == "td" || name == "th" || name == "tr" || isTableSection(name)) closeNearest({"td", "th"}, {"tr", "table"});
+    if (name == "td" || name == "th" || name == "tr" || isTableSection(name))
+      closeNearest({"td", "th"}, {"tr", "table"});
     if (name == "tr" || isTableSection(name)) closeNearest({"tr"}, {"tbody", "thead", "tfoot", "table"});
     if (isTableSection(name)) closeNearest({"tbody", "thead", "tfoot"}, {"table"});
   }

@@ -19,12 +19,12 @@ struct TextFragment {
   QRect box;
   QString text;
   const HtmlFont* font = nullptr;
-  bool shown = true;         // false for blanks litehtml dropped at the start of a line
-  bool hidden = false;       // not seen at all (visibility: hidden)
-  bool blank = false;        // white space between words, which copied text collapses
-  bool lineBefore = false;   // a block or a table row starts or ends before it
-  int breaksBefore = 0;      // line breaks of the page before it: <br>, kept new lines
-  int tabsBefore = 0;        // table cells that start before it in its row
+  bool shown = true;        // false for blanks litehtml dropped at the start of a line
+  bool hidden = false;      // not seen at all (visibility: hidden)
+  bool blank = false;       // white space between words, which copied text collapses
+  bool lineBefore = false;  // a block or a table row starts or ends before it
+  int breaksBefore = 0;     // line breaks of the page before it: <br>, kept new lines
+  int tabsBefore = 0;       // table cells that start before it in its row
 };
 
 // Every text fragment in page order. Dropped blanks stay in the list, so that a
