@@ -83,6 +83,8 @@ std::vector<HostileCase> hostilePages() {
            QByteArray(100000, 'v') + "\">"},
       {"many form elements",
        QByteArray("<input type=radio name=r><select><option>a</select><input>").repeated(300)},
+      {"a hundred thousand checked radio buttons of one name",
+       QByteArray("<input type=radio name=r checked>").repeated(100000)},
       {"null bytes", QByteArray("<p>до\0после</p>", 19)},
       {"nested spans closed by stray tags", "<p>" + QByteArray("<span></i>").repeated(50000) + "x"},
       {"nested divs between stray paragraph ends", QByteArray("<div></p>").repeated(30000) + "x"},

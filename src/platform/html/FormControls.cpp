@@ -76,8 +76,8 @@ void FormControls::add(const std::shared_ptr<FormElement>& element) {
   if (kind != FormWidgetKind::None) measure(*control);
   const QString name = control->attribute(QStringLiteral("name"));
   if (kind == FormWidgetKind::RadioButton && !name.isEmpty()) {
-    std::vector<HtmlFormControl*>& group = radioGroups_[name];
-    group.push_back(control.get());
+    RadioGroup& group = radioGroups_[name];
+    group.members.push_back(control.get());
     control->group_ = &group;
   }
   controls_.push_back(std::move(control));
@@ -239,7 +239,7 @@ HtmlFormControl* FormControls::focusStep(const QWidget* focused, bool forward, c
 
 void FormControls::stepRadio(const HtmlFormControl& from, bool forward) {
   if (!from.group_) return;
-  const std::vector<HtmlFormControl*>& group = *from.group_;
+  const std::vector<HtmlFormControl*>& group = from.group_->members;
   const int size = int(group.size());
   const int at = int(std::find(group.begin(), group.end(), &from) - group.begin());
   for (int n = 1; n < size; ++n) {

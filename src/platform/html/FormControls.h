@@ -88,7 +88,7 @@ private:
   FocusRequest focus_;
   std::vector<std::unique_ptr<HtmlFormControl>> controls_;
   std::vector<FormWidgetKind> kinds_;
-  std::map<QString, std::vector<HtmlFormControl*>> radioGroups_;
+  std::map<QString, RadioGroup> radioGroups_;
   QHash<QString, std::pair<QSize, int>> measured_;  // widget size and baseline by what decides them
   std::vector<int> live_;                           // controls with widgets
   std::vector<unsigned> wanted_;                    // per control, the last show() that wanted it

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 #include "platform/html/FormElement.h"
 #include "platform/html/FormWidgets.h"
@@ -91,22 +92,26 @@ bool HtmlFormControl::isListBox() const {
 void HtmlFormControl::setChecked(bool checked) {
   if (!isToggle(type_)) return;
   checked_ = checked;
-  if (checked) uncheckOthers();
+  noteChecked();
   showState();
 }
 
 void HtmlFormControl::takeChecked(bool checked) {
   checked_ = checked;
-  if (checked) uncheckOthers();
+  noteChecked();
 }
 
-void HtmlFormControl::uncheckOthers() {
+// Keeps one checked radio button to a name.
+void HtmlFormControl::noteChecked() {
   if (!group_) return;
-  for (HtmlFormControl* other : *group_) {
-    if (other == this || !other->checked_) continue;
-    other->checked_ = false;
-    other->showState();
+  if (!checked_) {
+    if (group_->checked == this) group_->checked = nullptr;
+    return;
   }
+  HtmlFormControl* previous = std::exchange(group_->checked, this);
+  if (!previous || previous == this) return;
+  previous->checked_ = false;
+  previous->showState();
 }
 
 QString HtmlFormControl::text() const {

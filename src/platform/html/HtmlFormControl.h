@@ -12,10 +12,18 @@
 
 namespace platform {
 
+class HtmlFormControl;
+
 namespace html {
 class FormControls;
 class FormElement;
 class FormWidgets;
+
+// The radio buttons of one name on a page, of which one at most is checked.
+struct RadioGroup {
+  std::vector<HtmlFormControl*> members;
+  HtmlFormControl* checked = nullptr;
+};
 }  // namespace html
 
 // One option of a select.
@@ -74,9 +82,9 @@ private:
   void readOptions();
   // What the pupil did in the widget: the state follows, the widget is not set again.
   void takeChecked(bool checked);
+  void noteChecked();
   void takeText(const QString& text) { text_ = text; }
   void takeChosen(std::vector<int> chosen) { chosen_ = std::move(chosen); }
-  void uncheckOthers();
   void showState() const;
 
   std::shared_ptr<html::FormElement> element_;
@@ -88,8 +96,8 @@ private:
   std::vector<HtmlFormOption> options_;
   std::vector<int> chosen_;
   QPointer<QWidget> widget_;
-  int index_ = -1;                                        // in the page's list
-  const std::vector<HtmlFormControl*>* group_ = nullptr;  // radio buttons of its name
+  int index_ = -1;                     // in the page's list
+  html::RadioGroup* group_ = nullptr;  // for a radio button with a name
 };
 
 }  // namespace platform
