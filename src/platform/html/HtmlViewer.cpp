@@ -227,11 +227,12 @@ QSize HtmlViewer::documentSize() const {
 }
 
 void HtmlViewer::scrollIntoView(const QRect& box) {
+  // The start of a box larger than the view wins over its end.
   QPoint target = scroll_;
-  if (box.top() < scroll_.y()) target.setY(box.top() - kSmallStep);
   if (box.bottom() >= scroll_.y() + height()) target.setY(box.bottom() + kSmallStep - height());
-  if (box.left() < scroll_.x()) target.setX(box.left() - kSmallStep);
+  if (box.top() < target.y()) target.setY(box.top() - kSmallStep);
   if (box.right() >= scroll_.x() + width()) target.setX(box.right() + kSmallStep - width());
+  if (box.left() < target.x()) target.setX(box.left() - kSmallStep);
   scrollTo(target);
 }
 
