@@ -28,4 +28,12 @@ QString decodeText(const QByteArray& bytes) {
   return decodeCp1251(bytes);
 }
 
+QString decodeXmlText(const QByteArray& bytes) {
+  if (hasUtf8Bom(bytes)) return decodeText(bytes);
+  const QByteArray declaration = bytes.left(bytes.indexOf("?>")).toLower().replace('\'', '"');
+  if (declaration.startsWith("<?xml") && declaration.contains("encoding=\"utf-8\""))
+    return QString::fromUtf8(bytes);
+  return decodeCp1251(bytes);
+}
+
 }  // namespace platform

@@ -162,14 +162,6 @@ DirectoryRead readPackDirectory() {
   return DirectoryRead::Ok;
 }
 
-// At most `size` bytes from `offset` on: fewer where the file ends first.
-QByteArray readArchiveBytes(qint32 offset, qint32 size) {
-  QFile& file = *DatPack.Stream;
-  const qint64 available = file.size() - offset;
-  if (offset < 0 || size <= 0 || available <= 0 || !file.seek(offset)) return QByteArray();
-  return file.read(qMin<qint64>(size, available));
-}
-
 // The file on disk that `name` denotes, whatever its letter case; empty when none.
 QString diskFile(const QString& name) {
   const QString found = platform::findOnDisk(name);
@@ -269,12 +261,19 @@ int FindPackEntry(const QString& name) {
 
 void ReadPackEntry(int index, QByteArray& dest) {
   if (index < 0 || !DatPack.Entries || index >= int(DatPack.Entries->size()) || !DatPack.Stream) return;
-  const TData& entry = (*DatPack.Entries)[index];
-  const QByteArray stored = readArchiveBytes(entry.Offset, entry.Size);
-  if (entry.Scrambled == 1)
-    UnscrambleStream(dest, stored);
-  else
-    dest = stored;
+  dest = ReadEntryBytes(*DatPack.Stream, (*DatPack.Entries)[index]);
+}
+
+QByteArray ReadEntryBytes(QIODevice& archive, const TData& entry) {
+  // At most Size bytes: fewer where the file ends first.
+  const qint64 available = archive.size() - entry.Offset;
+  if (entry.Offset < 0 || entry.Size <= 0 || available <= 0 || !archive.seek(entry.Offset))
+    return QByteArray();
+  const QByteArray stored = archive.read(qMin<qint64>(entry.Size, available));
+  if (entry.Scrambled != 1) return stored;
+  QByteArray plain;
+  UnscrambleStream(plain, stored);
+  return plain;
 }
 
 void UnscrambleStream(QByteArray& dest, const QByteArray& source) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,9 @@ bool OpenPack(const QString& fileName);
 void ClosePack();
 int FindPackEntry(const QString& name);
 void ReadPackEntry(int index, QByteArray& dest);
+// The content of `entry` read from `archive`, an open archive file of the caller's
+// own: other threads read entries this way, as the store's file is not theirs.
+QByteArray ReadEntryBytes(QIODevice& archive, const TData& entry);
 void UnscrambleStream(QByteArray& dest, const QByteArray& source);
 
 // Resources. The disk is read only inside the textbook's folder, the archive's folder

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -85,6 +86,16 @@ struct ShownViewer {
   FakeSource* source;
   std::unique_ptr<platform::HtmlViewer> viewer;
 };
+
+// Types text into a widget as a keyboard would, Cyrillic too (QTest maps only ASCII).
+inline void typeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(widget, &release);
+  }
+}
 
 inline bool near(const QColor& a, const QColor& b, int tolerance = 40) {
   return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&

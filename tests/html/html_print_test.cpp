@@ -336,13 +336,14 @@ TEST(HtmlPrint, PageRangesGoToTheInstalledPrinterAsOneJob) {
 TEST(HtmlPrint, PrintingLeavesTheScreenAsItWas) {
   ShownViewer v;
   v.viewer->loadText(numberedLines(100) + QStringLiteral("<input id=x>"));
-  v.viewer->setVerticalPosition(700);
+  const int bottom = v.viewer->verticalRange().maximum - v.viewer->height();
+  v.viewer->setVerticalPosition(bottom);  // the field in view
   const QSize size = v.viewer->documentSize();
   const QRect field = v.viewer->formControls().at(0)->widget()->geometry();
   v.viewer->printedPages(kSmallPage);
   v.viewer->renderImage(200);
   EXPECT_EQ(v.viewer->documentSize(), size);
-  EXPECT_EQ(v.viewer->verticalPosition(), 700);
+  EXPECT_EQ(v.viewer->verticalPosition(), bottom);
   EXPECT_EQ(v.viewer->formControls().at(0)->widget()->geometry(), field);
 }
 

@@ -2,6 +2,8 @@
 // on working.
 #include <gtest/gtest.h>
 
+#include <gumbo.h>
+
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
@@ -81,7 +83,29 @@ std::vector<HostileCase> hostilePages() {
            QByteArray(100000, 'v') + "\">"},
       {"many form elements",
        QByteArray("<input type=radio name=r><select><option>a</select><input>").repeated(300)},
+      {"a hundred thousand checked radio buttons of one name",
+       QByteArray("<input type=radio name=r checked>").repeated(100000)},
       {"null bytes", QByteArray("<p>до\0после</p>", 19)},
+      {"nested spans closed by stray tags", "<p>" + QByteArray("<span></i>").repeated(50000) + "x"},
+      {"nested divs between stray paragraph ends", QByteArray("<div></p>").repeated(30000) + "x"},
+      {"a hundred thousand nested lists", QByteArray("<ul><li>").repeated(100000) + "x"},
+      {"two hundred thousand nested spans", QByteArray("<span>").repeated(200000) + "x"},
+      {"stray closing tags deep inside",
+       QByteArray("<div>").repeated(390) + QByteArray("</i>").repeated(200000)},
+      {"many null bytes", "<p>" + QByteArray(200000, '\0') + "x"},
+      {"huge column spans in every row",
+       "<table>" + QByteArray("<tr><td colspan=100000>x</td></tr>").repeated(2000) + "</table>"},
+      {"huge row spans in every row",
+       "<table>" + QByteArray("<tr><td rowspan=100000>x</td><td>y</td></tr>").repeated(2000) + "</table>"},
+      {"a ragged table", "<table><tr>" + QByteArray("<td>a</td>").repeated(20000) + "</tr>" +
+                             QByteArray("<tr><td>b</td></tr>").repeated(2000) + "</table>"},
+      {"spans on CSS table cells",
+       "<div style=\"display:table\">" +
+           QByteArray(
+               "<div style=\"display:table-row\"><div style=\"display:table-cell\" colspan=100000>x</div>"
+               "</div>")
+               .repeated(2000) +
+           "</div>"},
   };
 }
 
@@ -120,13 +144,13 @@ TEST(HtmlRobustness, CorruptPicturesShowPlaceholders) {
 TEST(NestingLimit, ShallowPagesPassUnchanged) {
   const QByteArray page = "<html><body>" + QByteArray("<div><p>text <b>bold</b></p></div>").repeated(1000) +
                           "<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table></body></html>";
-  EXPECT_EQ(platform::html::limitNesting(page), page);
+  EXPECT_EQ(platform::html::limitedPage(page), page);
 }
 
 TEST(NestingLimit, DeepPagesKeepTheirTextButNotTheirDepth) {
   const QByteArray page = QByteArray("<div>").repeated(1000) + "глубоко & <b>жирно</b>" +
                           QByteArray("</div>").repeated(1000) + "<p class=\"a&quot;b\">после</p>";
-  const QByteArray limited = platform::html::limitNesting(page, {100, 12});
+  const QByteArray limited = platform::html::limitedPage(page, {100, 12});
   EXPECT_LE(limited.count("<div>"), 100);
   EXPECT_TRUE(limited.contains("глубоко &amp; "));
   EXPECT_TRUE(limited.contains("<p class=\"a&quot;b\">после</p>"));
@@ -134,7 +158,7 @@ TEST(NestingLimit, DeepPagesKeepTheirTextButNotTheirDepth) {
 
 TEST(NestingLimit, TablesNestedTooDeepAreFlattenedIntoTheirCells) {
   const QByteArray page = QByteArray("<table><tr><td>").repeated(20) + "середина";
-  const QByteArray limited = platform::html::limitNesting(page, {400, 5});
+  const QByteArray limited = platform::html::limitedPage(page, {400, 5});
   EXPECT_EQ(limited.count("<table>"), 5);
   EXPECT_TRUE(limited.contains("середина"));
 }
@@ -142,14 +166,141 @@ TEST(NestingLimit, TablesNestedTooDeepAreFlattenedIntoTheirCells) {
 // Every table around a cell costs litehtml another pass over it: what stands deep
 // inside nested tables keeps less depth of its own.
 TEST(NestingLimit, DepthInsideNestedTablesShrinksWithTheTables) {
-  const QByteArray deepCell = QByteArray("<div>").repeated(150) + "в ячейке";
+  const QByteArray deepCell =
+      QByteArray("<div>").repeated(150) + "в ячейке" + QByteArray("</div>").repeated(150);
   const QByteArray oneTable = "<table><tr><td>" + deepCell + "</td></tr></table>";
-  EXPECT_EQ(platform::html::limitNesting(oneTable), oneTable);
+  EXPECT_EQ(platform::html::limitedPage(oneTable), oneTable);
   const QByteArray sixTables = QByteArray("<table><tr><td>").repeated(6) + deepCell;
-  const QByteArray limited = platform::html::limitNesting(sixTables);
+  const QByteArray limited = platform::html::limitedPage(sixTables);
   EXPECT_EQ(limited.count("<table>"), 6);
   EXPECT_LT(limited.count("<div>"), 150);
   EXPECT_TRUE(limited.contains("в ячейке"));
+}
+
+// How deep the HTML parser nests a page.
+int parsedDepth(const QByteArray& html) {
+  GumboOutput* output =
+      gumbo_parse_with_options(&kGumboDefaultOptions, html.constData(), size_t(html.size()));
+  int deepest = 0;
+  std::vector<std::pair<const GumboNode*, int>> pending{{output->document, 0}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, depth);
+    if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_DOCUMENT) continue;
+    const GumboVector& children =
+        node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
+    for (unsigned i = 0; i < children.length; ++i)
+      pending.emplace_back(static_cast<const GumboNode*>(children.data[i]), depth + 1);
+  }
+  gumbo_destroy_output(&kGumboDefaultOptions, output);
+  return deepest;
+}
+
+// Each way of nesting, even those that hide their depth from a count of tags, ends up
+// within the limit with its text kept.
+TEST(NestingLimit, EveryKindOfNestingIsBounded) {
+  const HostileCase cases[] = {
+      {"spans", "<p>" + QByteArray("<span>").repeated(20000) + "текст"},
+      {"spans closed by stray tags", "<p>" + QByteArray("<span></i>").repeated(20000) + "текст"},
+      {"divs between stray paragraph ends", QByteArray("<div></p>").repeated(20000) + "текст"},
+      {"lists", QByteArray("<ul><li>").repeated(20000) + "текст"},
+      {"links around bold", QByteArray("<a href=x><b>").repeated(20000) + "текст"},
+      {"formatting that differs",
+       [] {
+         QByteArray page;
+         for (int i = 0; i < 20000; ++i) page += "<i id=" + QByteArray::number(i) + "><p>";
+         return page + "текст";
+       }()},
+      {"fonts in cells", QByteArray("<table><tr><td><font>").repeated(3000) + "текст"},
+      {"self-closed divs", QByteArray("<div/>").repeated(20000) + "текст"},
+      {"closing tags in attribute values", QByteArray("<div title=\"</div>\">").repeated(20000) + "текст"},
+      {"closing tags in scripts", QByteArray("<div><script>'</div>'</script>").repeated(20000) + "текст"},
+      {"closing tags in comments", QByteArray("<div><!-- </div> -->").repeated(20000) + "текст"},
+  };
+  for (const HostileCase& c : cases) {
+    const QByteArray limited = platform::html::limitedPage(c.page);
+    EXPECT_LE(parsedDepth(limited), 410) << c.what;
+    EXPECT_TRUE(limited.contains("текст")) << c.what;
+  }
+}
+
+struct SpanCase {
+  const char* what;
+  QByteArray page;
+  std::vector<const char*> has;
+  std::vector<const char*> hasNot;
+};
+
+TEST(NestingLimit, TableSpansStayWithinBoundsThatKeepTheGridSmall) {
+  const SpanCase cases[] = {
+      {"a huge column span is clamped as browsers do",
+       "<table><tr><td colspan=100000>x</td><td>y</td></tr></table>",
+       {"colspan=\"1000\"", ">y<"},
+       {}},
+      {"a huge row span too",
+       "<table><tr><td rowspan=\" 99999999\">x</td></tr></table>",
+       {"rowspan=\"65534\""},
+       {}},
+      {"rows that each span a thousand columns lose their spans",
+       "<table>" + QByteArray("<tr><td colspan=1000>x</td></tr>").repeated(2000) + "</table>",
+       {"<td>x</td>"},
+       {"colspan"}},
+      {"rows that each span all the rows below lose their spans",
+       "<table>" + QByteArray("<tr><td rowspan=5000>x</td><td>y</td></tr>").repeated(2000) + "</table>",
+       {"<td>x</td>"},
+       {"rowspan"}},
+      {"a table whose rows are far apart in length is written as its content",
+       "<table><tr>" + QByteArray("<td>a</td>").repeated(20000) + "</tr>" +
+           QByteArray("<tr><td>b</td></tr>").repeated(2000) + "</table>",
+       {"ab"},
+       {"<table", "<td"}},
+      {"spans mean nothing outside table cells",
+       "<div style=\"display:table-cell\" colspan=\"100000\">x</div>",
+       {"display:table-cell"},
+       {"colspan"}},
+  };
+  for (const SpanCase& c : cases) {
+    const QByteArray limited = platform::html::limitedPage(c.page);
+    for (const char* text : c.has) EXPECT_TRUE(limited.contains(text)) << c.what << ": " << text;
+    for (const char* text : c.hasNot) EXPECT_FALSE(limited.contains(text)) << c.what << ": " << text;
+  }
+  const QByteArray modest = "<!DOCTYPE html><table><tr><td colspan=\"2\" rowspan=\"3\">x</td></tr></table>";
+  EXPECT_EQ(platform::html::limitedPage(modest), modest);
+}
+
+TEST(NestingLimit, APageWithHugeSpansIsShownAtItsUsualWidth) {
+  ShownViewer v;
+  v.viewer->loadText(QStringLiteral("<table border=1>") +
+                     QStringLiteral("<tr><td colspan=100000>ячейка</td></tr>").repeated(2000) +
+                     QStringLiteral("</table>"));
+  EXPECT_LE(v.viewer->documentSize().width(), v.viewer->width());
+  v.viewer->selectAll();
+  EXPECT_EQ(v.viewer->selectedText().count(QStringLiteral("ячейка")), 2000);
+}
+
+// A page written out again reads as the same page: what the parser drops or takes as
+// it stands survives a second parse.
+TEST(NestingLimit, APageWrittenOutAgainKeepsWhatItSays) {
+  const QByteArray page =
+      "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><title>a &amp; b</title>"
+      "<pre>\n\nпосле пустой строки</pre><textarea>\n\nответ &lt;x&gt;</textarea>"
+      "<xmp><b>как есть</b></xmp><script>if (a < b && c) {}</script><p title='\"кавычки\"'>т</p>" +
+      QByteArray("<div>").repeated(500) + "глубоко";
+  const QByteArray limited = platform::html::limitedPage(page);
+  ASSERT_NE(limited, page);
+  EXPECT_TRUE(limited.startsWith("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">"));
+  ShownViewer original, rewritten;
+  original.viewer->loadText(QString::fromUtf8(page.left(page.indexOf("<div>"))));
+  rewritten.viewer->loadText(QString::fromUtf8(limited.left(limited.indexOf("<div>"))));
+  original.viewer->selectAll();
+  rewritten.viewer->selectAll();
+  EXPECT_EQ(rewritten.viewer->selectedText(), original.viewer->selectedText());
+  EXPECT_EQ(rewritten.viewer->documentTitle(), QStringLiteral("a & b"));
+  EXPECT_TRUE(limited.contains("<textarea>\n\nответ &lt;x&gt;</textarea>"))
+      << "the new line dropped written back";
+  EXPECT_TRUE(limited.contains("<xmp><b>как есть</b></xmp>"));
+  EXPECT_TRUE(limited.contains("if (a < b && c) {}"));
 }
 
 }  // namespace

@@ -131,6 +131,56 @@ TEST_F(HtmlSelection, ANewPageStartsWithoutSelection) {
   EXPECT_EQ(v.viewer->selectedText(), QStringLiteral("другое"));
 }
 
+struct CopyCase {
+  const char* what;
+  const char* page;
+  const char* copied;
+};
+
+// Pages laid out narrow, so that their paragraphs wrap over several lines.
+TEST(HtmlCopiedText, ReadsAsThePageDoesNotAsItIsLaidOut) {
+  const CopyCase cases[] = {
+      {"a wrapped paragraph stays one line",
+       "<p>Волга берёт начало на Валдайской возвышенности и впадает в Каспийское море.</p>",
+       "Волга берёт начало на Валдайской возвышенности и впадает в Каспийское море."},
+      {"line breaks where the page has them", "Первая<br>Вторая<br><br>Четвёртая строка здесь",
+       "Первая\nВторая\n\nЧетвёртая строка здесь"},
+      {"blocks and list items one to a line",
+       "<h1>Реки</h1><ul><li>Волга и Кама</li><li>Обь</li></ul><div>Итого: две</div>",
+       "Реки\nВолга и Кама\nОбь\nИтого: две"},
+      {"one line break between rows, tabs between cells, empty cells kept",
+       "<table><tr><td><p>Река</p></td><td><p>Длина, км</p></td></tr>"
+       "<tr><td>Волга</td><td></td><td>3530</td></tr></table><p>после таблицы</p>",
+       "Река\tДлина, км\nВолга\t\t3530\nпосле таблицы"},
+      {"preformatted text keeps its lines and spaces", "<pre>x = 1\n  y = 2\n\nконец</pre>",
+       "x = 1\n  y = 2\n\nконец"},
+      {"markup inside a word joins it", "H<sub>2</sub>O и <b>полу</b>жирный", "H2O и полужирный"},
+      {"white space collapses", "<p>  много    пробелов\n\n и  строк  </p>", "много пробелов и строк"},
+      {"hidden text is not copied", "видно <span style=\"visibility:hidden\">скрыто</span> тоже",
+       "видно тоже"},
+  };
+  ShownViewer v{QSize(220, 400)};
+  for (const CopyCase& c : cases) {
+    v.viewer->loadText(QString::fromUtf8(c.page));
+    v.viewer->selectAll();
+    EXPECT_EQ(v.viewer->selectedText(), QString::fromUtf8(c.copied)) << c.what;
+  }
+  v.viewer->loadText(QString::fromUtf8(cases[0].page));
+  EXPECT_GE(html_testing::inkRows(v.shot()).size(), 3u) << "the paragraph does wrap";
+}
+
+TEST_F(HtmlSelection, DraggingOverAWrappedParagraphCopiesItsLinesJoined) {
+  v.viewer->resize(160, 400);
+  v.viewer->loadText(
+      QStringLiteral("<body style=\"margin:0;font-size:20px\"><p>один два три четыре пять</p></body>"));
+  const std::vector<std::pair<int, int>> rows = html_testing::inkRows(v.shot());
+  ASSERT_GE(rows.size(), 2u);
+  drag(QPoint(0, (rows[0].first + rows[0].second) / 2), QPoint(159, (rows[1].first + rows[1].second) / 2));
+  const QString text = v.viewer->selectedText();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("один два "))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << text.toStdString();
+}
+
 TEST_F(HtmlSelection, AnEmptyPageSelectsNothing) {
   v.viewer->loadText(QString());
   v.viewer->selectAll();

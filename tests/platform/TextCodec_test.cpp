@@ -4,6 +4,7 @@
 
 using platform::decodeCp1251;
 using platform::decodeText;
+using platform::decodeXmlText;
 using platform::encodeCp1251;
 using platform::hasUtf8Bom;
 
@@ -78,5 +79,19 @@ INSTANTIATE_TEST_SUITE_P(Letters, Cp1251LetterTest,
                                            Letter{0xAB, u'\u00AB'}, Letter{0xB8, u'\u0451'},
                                            Letter{0xB9, u'\u2116'}, Letter{0xBB, u'\u00BB'},
                                            Letter{0xC0, u'\u0410'}, Letter{0xFF, u'\u044F'}));
+
+// Question files: CP1251 unless a byte-order mark or the XML declaration says UTF-8.
+TEST(XmlText, ReadsTheEncodingOfTheMarkOrTheDeclaration) {
+  const QString text = QStringLiteral("<a>Урок</a>");
+  EXPECT_EQ(decodeXmlText(encodeCp1251(text)), text);
+  EXPECT_EQ(decodeXmlText(QByteArray("\xEF\xBB\xBF") + text.toUtf8()), text);
+  for (const char* declaration :
+       {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<?xml version='1.0' encoding='utf-8'?>"})
+    EXPECT_EQ(decodeXmlText(QByteArray(declaration) + text.toUtf8()),
+              QString::fromLatin1(declaration) + text);
+  const QByteArray cp1251 =
+      QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>") + encodeCp1251(text);
+  EXPECT_TRUE(decodeXmlText(cp1251).endsWith(text));
+}
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "PackCommands.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
 #include "PackWriter.h"
+#include "platform/DiskFiles.h"
 #include "platform/Environment.h"
 #include "platform/TextCodec.h"
 #include "resources/uPack.h"
+#include "search/IndexBuild.h"
+#include "search/IndexFormat.h"
+#include "search/TextbookPages.h"
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -17,6 +22,8 @@
 namespace {
 
 const QString kScrambleOption = QStringLiteral("--scramble");
+const QString kOutOption = QStringLiteral("--out");
+const QString kArchiveName = QStringLiteral("interface.dat");
 
 void printError(const QString& text) {
   std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), stderr);
@@ -40,6 +47,26 @@ bool openArchive(const QString& file, const StderrDialogs& messages) {
   if (messages.messagesShown() == shownBefore)
     printError(QStringLiteral("Не удалось открыть архив %1").arg(file));
   return false;
+}
+
+// Opens the textbook in `folder` as the shell does: its archive when it has one, and
+// the folder as the one its names are taken against.
+bool openTextbook(const QString& folder, const StderrDialogs& messages) {
+  const QString archive = platform::findOnDisk(QDir(folder).filePath(kArchiveName));
+  QDir::setCurrent(folder);
+  if (archive.isEmpty()) {
+    platform::setProgramFolder(QFileInfo(folder).absoluteFilePath());
+    return true;
+  }
+  return openArchive(archive, messages);
+}
+
+// Puts `made` in the place of `out`; empty, or why not.
+QString replaceFile(const QString& made, const QString& out) {
+  QFile::remove(out);
+  if (QFile::rename(made, out)) return QString();
+  QFile::remove(made);
+  return QStringLiteral("Не удалось записать %1").arg(out);
 }
 
 }  // namespace
@@ -89,5 +116,34 @@ int catCommand(const QStringList& args, const StderrDialogs& messages) {
   QByteArray bytes;
   if (!LoadResource(args.at(1), bytes)) return kFailed;
   writeStdout(bytes);
+  return kOk;
+}
+
+int indexCommand(const QStringList& args, const StderrDialogs& messages) {
+  if (args.size() != 1 && !(args.size() == 3 && args.at(1) == kOutOption)) return kUsage;
+  const QString folder = QFileInfo(args.at(0)).absoluteFilePath();
+  const QString outFolder = QFileInfo(args.size() == 3 ? args.at(2) : folder).absoluteFilePath();
+  if (!QFileInfo(folder).isDir()) {
+    printError(QStringLiteral("Нет папки %1").arg(args.at(0)));
+    return kFailed;
+  }
+  if (!openTextbook(folder, messages)) return kNotAnArchive;
+  if (!QDir().mkpath(outFolder)) {
+    printError(QStringLiteral("Не удалось создать папку %1").arg(outFolder));
+    return kFailed;
+  }
+  const search::TextbookPages book = search::ListTextbookPages();
+  const QString out = QDir(outFolder).filePath(search::kPackedIndexName);
+  const QString made = out + QStringLiteral(".new");
+  QFile::remove(made);
+  const search::BuildOutcome built = search::BuildIndexFile(book, made);
+  for (const QString& note : book.notes + built.notes) printError(note);
+  const QString error = built.error.isEmpty() ? replaceFile(made, out) : built.error;
+  if (!error.isEmpty()) {
+    printError(error);
+    return kFailed;
+  }
+  writeStdout(
+      QStringLiteral("%1\t%2 стр.\t%3 байт\n").arg(out).arg(built.pages).arg(QFileInfo(out).size()).toUtf8());
   return kOk;
 }

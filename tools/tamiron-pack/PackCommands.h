@@ -13,3 +13,5 @@ int buildCommand(const QStringList& args, const StderrDialogs& messages);
 int listCommand(const QStringList& args, const StderrDialogs& messages);
 // cat FILE.dat NAME
 int catCommand(const QStringList& args, const StderrDialogs& messages);
+// index FOLDER [--out DIR]
+int indexCommand(const QStringList& args, const StderrDialogs& messages);

@@ -16,13 +16,15 @@ const Command kCommands[] = {
     {QLatin1String("build"), buildCommand},
     {QLatin1String("list"), listCommand},
     {QLatin1String("cat"), catCommand},
+    {QLatin1String("index"), indexCommand},
 };
 
 const char kUsageText[] =
     "Использование:\n"
     "  tamiron-pack build ПАПКА АРХИВ.dat [--scramble МАСКА]...\n"
     "  tamiron-pack list АРХИВ.dat\n"
-    "  tamiron-pack cat АРХИВ.dat ИМЯ\n";
+    "  tamiron-pack cat АРХИВ.dat ИМЯ\n"
+    "  tamiron-pack index ПАПКА_УЧЕБНИКА [--out ПАПКА]\n";
 
 int run(const QStringList& args, const StderrDialogs& messages) {
   for (const Command& c : kCommands)

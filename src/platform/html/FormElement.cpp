@@ -11,9 +11,17 @@ FormElement::FormElement(const std::shared_ptr<litehtml::document>& doc, litehtm
 
 QString FormElement::formType() const {
   const QString tag = fromLite(get_tagName());
-  if (tag != QLatin1String("input")) return tag;
+  const bool button = tag == QLatin1String("button");
+  if (tag != QLatin1String("input") && !button) return tag;
   const QString type = fromLite(get_attr(_t("type"), _t(""))).trimmed().toLower();
-  return type.isEmpty() ? QStringLiteral("text") : type;
+  if (!type.isEmpty()) return type;
+  return button ? QStringLiteral("submit") : QStringLiteral("text");
+}
+
+QString FormElement::textContent() const {
+  litehtml::tstring text;
+  const_cast<FormElement*>(this)->get_text(text);
+  return fromLite(text);
 }
 
 void FormElement::setWidgetSize(QSize size, int baseline) {

@@ -1,7 +1,8 @@
 #pragma once
-// A form element of a page (input, select, textarea) as litehtml sees it: a replaced
-// box of the size of the Qt widget that stands for it. The widget paints itself, so
-// the element draws nothing, not even its children (the options of a select).
+// A form element of a page (input, select, textarea, button) as litehtml sees it: a
+// replaced box of the size of the Qt widget that stands for it. The widget paints
+// itself, so the element draws nothing, not even its children (the options of a
+// select, the caption of a button).
 #include <litehtml/litehtml.h>
 
 #include <QSize>
@@ -16,8 +17,10 @@ public:
   // Every attribute of the tag, names in lower case, values as written.
   const litehtml::string_map& attributes() const { return attributes_; }
   // The input's type in lower case ("text" when it has none); "select" and "textarea"
-  // for those elements.
+  // for those elements; a button's type ("submit" when it has none).
   QString formType() const;
+  // The text inside the element: a text area's content, a button's caption.
+  QString textContent() const;
   // The widget's size and the height of its text baseline above its bottom edge.
   void setWidgetSize(QSize size, int baseline);
 

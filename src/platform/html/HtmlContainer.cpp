@@ -79,7 +79,7 @@ ElementFactory factoryFor(const litehtml::tstring& tag) {
 }
 
 bool isFormTag(const litehtml::tstring& tag) {
-  return tag == _t("input") || tag == _t("select") || tag == _t("textarea");
+  return tag == _t("input") || tag == _t("select") || tag == _t("textarea") || tag == _t("button");
 }
 
 // One side of a border as the trapezoid between the outer and the inner edge.

@@ -36,7 +36,7 @@ std::unique_ptr<HtmlContainer> makeContainer(HtmlSource& source, const QString& 
 HtmlPage::HtmlPage(HtmlSource& source, const QString& baseFile, const HtmlPageSettings& settings,
                    const QString& html)
     : container_(makeContainer(source, baseFile, settings, documentModeOf(html))),
-      document_(litehtml::document::createFromUTF8(limitNesting(html.toUtf8()).constData(), container_.get(),
+      document_(litehtml::document::createFromUTF8(limitedPage(html.toUtf8()).constData(), container_.get(),
                                                    &sharedContext(container_->documentMode()))) {}
 
 HtmlPage::~HtmlPage() = default;
@@ -46,6 +46,7 @@ void HtmlPage::layout(QSize viewport) {
   container_->setViewport(viewport);
   document_->render(std::max(1, viewport.width()));
   extents_.clear();
+  ++layoutCount_;
 }
 
 void HtmlPage::measureExtents() {

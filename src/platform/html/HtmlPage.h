@@ -33,6 +33,8 @@ public:
 
   // Lays the page out for a viewport; the width is where lines wrap.
   void layout(QSize viewport);
+  // Counts the layouts, so that what was taken from one can tell it is out of date.
+  int layoutCount() const { return layoutCount_; }
   // The extent of the laid-out page (at least as wide as the content needs).
   QSize size() const { return QSize(document_->width(), document_->height()); }
   // Draws the part of the page inside `area` (page coordinates) with the page's top
@@ -50,6 +52,7 @@ private:
   // What each element and everything inside it covers, in page coordinates, from the
   // last layout: drawing leaves out whole subtrees outside the area drawn.
   std::unordered_map<const litehtml::element*, QRect> extents_;
+  int layoutCount_ = 0;
 };
 
 }  // namespace platform::html

@@ -1,7 +1,9 @@
 #include "platform/html/HtmlViewer.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -98,11 +100,13 @@ void HtmlViewer::showPage(const QString& html, const QString& baseFile) {
                                                html::HtmlPageSettings{defFontName_, defFontSize_}, html);
   emit progress(HtmlProgressStage::Running, 50);
   pressedLink_.reset();
+  pressedLabel_.reset();
   selecting_ = false;
   setHoveredLink(QString());
   controls_.reset();  // before the page whose elements they stand for
   page_ = std::move(page);
-  controls_ = std::make_unique<html::FormControls>(page_->formElements(), this);
+  controls_ = std::make_unique<html::FormControls>(
+      *page_, *this, [this](HtmlFormControl& control) { focusControl(control); });
   pageHtml_ = html;
   currentFile_ = baseFile;
   selection_->clear();
@@ -121,7 +125,7 @@ void HtmlViewer::relayout() {
   tiles_->clear();
   fragmentsValid_ = false;
   scrollTo(scroll_);
-  controls_->place(scroll_);
+  controls_->show(viewRect());
   update();
 }
 
@@ -189,7 +193,7 @@ void HtmlViewer::scrollTo(QPoint position) {
   const QPoint clamped(std::clamp(position.x(), 0, limit.x()), std::clamp(position.y(), 0, limit.y()));
   if (clamped == scroll_) return;
   scroll_ = clamped;
-  controls_->place(scroll_);
+  controls_->show(viewRect());
   update();
   emit scrolled();
 }
@@ -212,6 +216,16 @@ HtmlScrollRange HtmlViewer::verticalRange() const {
 
 QSize HtmlViewer::documentSize() const {
   return page_->size();
+}
+
+void HtmlViewer::scrollIntoView(const QRect& box) {
+  // The start of a box larger than the view wins over its end.
+  QPoint target = scroll_;
+  if (box.bottom() >= scroll_.y() + height()) target.setY(box.bottom() + kSmallStep - height());
+  if (box.top() < target.y()) target.setY(box.top() - kSmallStep);
+  if (box.right() >= scroll_.x() + width()) target.setX(box.right() + kSmallStep - width());
+  if (box.left() < target.x()) target.setX(box.left() - kSmallStep);
+  scrollTo(target);
 }
 
 bool HtmlViewer::scrollToAnchor(const QString& name) {
@@ -257,6 +271,35 @@ const std::vector<std::unique_ptr<HtmlFormControl>>& HtmlViewer::formControls() 
   return controls_->list();
 }
 
+void HtmlViewer::focusControl(HtmlFormControl& control) {
+  scrollIntoView(controls_->box(control));
+  controls_->show(viewRect());
+  if (QWidget* widget = control.widget()) widget->setFocus(Qt::TabFocusReason);
+}
+
+bool HtmlViewer::focusNextPrevChild(bool next) {
+  const QWidget* focused = QApplication::focusWidget();
+  const bool fromControl = controls_->owns(focused);
+  if (fromControl || next) {
+    if (HtmlFormControl* control = controls_->focusStep(focused, next, viewRect())) {
+      focusControl(*control);
+      return true;
+    }
+  }
+  if (!fromControl) return QWidget::focusNextPrevChild(next);
+  // Before the first control Shift+Tab comes back to the page itself; past the last,
+  // Tab leaves for the widget after the viewer, which the window finds from the viewer.
+  setFocus(Qt::OtherFocusReason);
+  return next ? QWidget::focusNextPrevChild(true) : true;
+}
+
+void HtmlViewer::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // Shift+Tab from the widget after the viewer goes through the controls from the last.
+  if (event->reason() != Qt::BacktabFocusReason) return;
+  if (HtmlFormControl* last = controls_->focusStep(nullptr, false, viewRect())) focusControl(*last);
+}
+
 void HtmlViewer::drawPage(QPainter& painter, const QRect& area) const {
   page_->draw(painter, area);
   controls_->paint(painter, area);
@@ -293,6 +336,13 @@ void HtmlViewer::resizeEvent(QResizeEvent* event) {
   relayout();
 }
 
+std::shared_ptr<litehtml::element> HtmlViewer::labelAt(QPoint point) const {
+  for (auto el = page_->elementAt(point); el; el = el->parent()) {
+    if (!t_strcmp(el->get_tagName(), _t("label"))) return el;
+  }
+  return nullptr;
+}
+
 html::PageLink HtmlViewer::linkAt(QPoint point) const {
   for (auto el = page_->elementAt(point); el; el = el->parent()) {
     if (t_strcmp(el->get_tagName(), _t("a"))) continue;
@@ -313,6 +363,7 @@ void HtmlViewer::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     const QPoint point = pagePoint(event->position().toPoint());
     pressedLink_ = linkAt(point).element;
+    pressedLabel_ = pressedLink_ ? nullptr : labelAt(point);
     selecting_ = !pressedLink_ && !noSelect_;
     if (selecting_) {
       selection().start(selection().pointAt(point));
@@ -339,8 +390,10 @@ void HtmlViewer::mouseReleaseEvent(QMouseEvent* event) {
     // under press and release.
     const std::shared_ptr<litehtml::element> pressed = std::move(pressedLink_);
     pressedLink_.reset();
-    const html::PageLink released = linkAt(pagePoint(event->position().toPoint()));
+    const QPoint point = pagePoint(event->position().toPoint());
+    const html::PageLink released = linkAt(point);
     if (pressed && released.element == pressed) clickLink(released.href);
+    clickLabel(std::move(pressedLabel_), point);
   }
   emit mouseReleased(event);
 }
@@ -348,6 +401,12 @@ void HtmlViewer::mouseReleaseEvent(QMouseEvent* event) {
 void HtmlViewer::leaveEvent(QEvent* event) {
   setHoveredLink(QString());
   QWidget::leaveEvent(event);
+}
+
+void HtmlViewer::clickLabel(std::shared_ptr<litehtml::element> pressed, QPoint point) {
+  // A click, not the end of a drag that selected the label's text.
+  if (!pressed || hasSelection() || labelAt(point) != pressed) return;
+  if (HtmlFormControl* control = controls_->labelled(*pressed)) controls_->activate(*control);
 }
 
 void HtmlViewer::clickLink(const QString& href) {

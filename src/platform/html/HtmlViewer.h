@@ -1,8 +1,9 @@
 #pragma once
 // The HTML viewer of the platform layer: shows a page with litehtml, keeps a history,
-// follows links, selects and copies text, stands Qt widgets in for form elements, and
-// cuts the page into printer pages. It has no scroll bars of its own: its owner puts
-// bars beside it and keeps them in line through the ranges, positions and signals.
+// follows links, selects and copies text, stands Qt widgets in for the form elements
+// near the view and leads Tab through them, and cuts the page into printer pages. It
+// has no scroll bars of its own: its owner puts bars beside it and keeps them in line
+// through the ranges, positions and signals.
 // Every file it reads comes through its HtmlSource.
 #include <QColor>
 #include <QPicture>
@@ -123,7 +124,8 @@ public:
   void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
   QMenu* contextMenu() const { return contextMenu_; }
 
-  // The form controls of the page, in page order.
+  // The form controls of the page, in page order, each with its state; only those near
+  // the view have widgets.
   const std::vector<std::unique_ptr<HtmlFormControl>>& formControls() const;
 
   // Printing. A print scale s draws the content 1/s times as large.
@@ -179,6 +181,9 @@ protected:
   void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  // Tab goes through the page's controls in page order, scrolling each into view.
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* event) override;
 
 private:
   bool openFile(const QString& fileName, bool addToHistory);
@@ -190,10 +195,15 @@ private:
   void scrollTo(QPoint position);
   QPoint maxScroll() const;
   QPoint pagePoint(QPoint widgetPoint) const { return widgetPoint + scroll_; }
+  QRect viewRect() const { return QRect(scroll_, size()); }
+  void scrollIntoView(const QRect& box);
+  void focusControl(HtmlFormControl& control);
+  std::shared_ptr<litehtml::element> labelAt(QPoint pagePoint) const;
   html::TextSelection& selection() const;
   html::PageLink linkAt(QPoint pagePoint) const;
   void setHoveredLink(const QString& href);
   void clickLink(const QString& href);
+  void clickLabel(std::shared_ptr<litehtml::element> pressed, QPoint point);
   void followLink(const QString& href);
   void drawPage(QPainter& painter, const QRect& area) const;
   QPicture printPage(const HtmlPageGeometry& geometry, const html::PrintLayoutScale& scale,
@@ -216,6 +226,7 @@ private:
   bool noSelect_ = false;
   bool selecting_ = false;
   std::shared_ptr<litehtml::element> pressedLink_;
+  std::shared_ptr<litehtml::element> pressedLabel_;
   QString hoveredHref_;
   HotSpotClickHandler hotSpotClick_;
   QMenu* contextMenu_ = nullptr;

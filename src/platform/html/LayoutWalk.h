@@ -8,27 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/html/HtmlFonts.h"
-
 namespace platform::html {
 
 // Calls visit(element, box) for every element shown, in page order; visit returns
 // whether to go into the element's children.
 template <class Visit>
 void walkLaidOut(const litehtml::element::ptr& root, Visit&& visit);
-
-// One word or one run of spaces as litehtml laid it out.
-struct TextFragment {
-  QRect box;
-  QString text;
-  const HtmlFont* font = nullptr;
-  const litehtml::element* cell = nullptr;  // the table cell it stands in, if any
-  bool shown = true;                        // false for spaces litehtml dropped at the start of a line
-};
-
-// Every text fragment in page order. Dropped spaces stay in the list, so that a
-// position in it keeps meaning the same text when the page is laid out again.
-std::vector<TextFragment> textFragments(const litehtml::element::ptr& root);
 
 struct Span {
   int top;

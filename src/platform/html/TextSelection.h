@@ -1,13 +1,35 @@
 #pragma once
 // Text selected on a page: a range between two points of its text fragments, found
-// from positions on the page, shown as highlighted boxes and copied as plain text.
+// from positions on the page, shown as highlighted boxes and copied as plain text that
+// reads as the page does: a paragraph on one line, line breaks where the page has
+// them, a tab between the cells of a table row and a line break between rows.
+#include <litehtml/litehtml.h>
+
 #include <QRect>
 #include <QString>
 #include <vector>
 
-#include "platform/html/LayoutWalk.h"
+#include "platform/html/HtmlFonts.h"
 
 namespace platform::html {
+
+// One word or blank as litehtml laid it out, and what copied text puts between it and
+// the fragment before it.
+struct TextFragment {
+  QRect box;
+  QString text;
+  const HtmlFont* font = nullptr;
+  bool shown = true;        // false for blanks litehtml dropped at the start of a line
+  bool hidden = false;      // not seen at all (visibility: hidden)
+  bool blank = false;       // white space between words, which copied text collapses
+  bool lineBefore = false;  // a block or a table row starts or ends before it
+  int breaksBefore = 0;     // line breaks of the page before it: <br>, kept new lines
+  int tabsBefore = 0;       // table cells that start before it in its row
+};
+
+// Every text fragment in page order. Dropped blanks stay in the list, so that a
+// position in it keeps meaning the same text when the page is laid out again.
+std::vector<TextFragment> textFragments(const litehtml::element::ptr& root);
 
 // A place between two characters: before character `offset` of fragment `fragment`.
 struct TextPoint {
