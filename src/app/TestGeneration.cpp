@@ -7,8 +7,8 @@
 #include "app/TextFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/TextCodec.h"
+#include "resources/Random.h"
 #include "resources/uPack.h"
-#include "resources/uRandom.h"
 
 namespace {
 

@@ -16,16 +16,16 @@
 #include "controls/skLabel.h"
 #include "controls/skSpButton.h"
 #include "controls/uFORM.h"
-#include "engine/skKinds.h"
-#include "engine/skPrintHtml.h"
+#include "engine/Kinds.h"
+#include "engine/PrintHtml.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
 #include "platform/html/HtmlViewer.h"
+#include "resources/SystemUtils.h"
 #include "resources/skCommand.h"
 #include "resources/uPack.h"
-#include "resources/uSysUtils.h"
+#include "types/Messages.h"
 #include "types/ProgramTypes.h"
-#include "types/skMessages.h"
 
 namespace {
 

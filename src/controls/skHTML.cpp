@@ -3,9 +3,9 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFiles.h"
 #include "platform/html/HtmlNames.h"
+#include "resources/RunFiles.h"
+#include "resources/SystemUtils.h"
 #include "resources/uPack.h"
-#include "resources/uRunFiles.h"
-#include "resources/uSysUtils.h"
 
 namespace {
 

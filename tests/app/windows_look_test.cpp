@@ -22,7 +22,7 @@
 #include "platform/Printer.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
-#include "types/skMessages.h"
+#include "types/Messages.h"
 
 namespace {
 
