@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include "app/TableDump.h"
 #include "controls/VisibilityToggle.h"
 #include "controls/skPic.h"
 #include "controls/skSpButton.h"
@@ -33,6 +34,7 @@ void addText(const QWidget& widget, QJsonObject& entry) {
   if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) entry["text"] = combo->currentText();
   if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) entry["text"] = spin->text();
   if (const auto* speed = qobject_cast<const TSkSpeedButton*>(&widget)) entry["down"] = speed->Down();
+  AddTableContents(widget, entry);
 }
 
 QJsonObject dumpObject(TSkStract& engine, QObject& object, const QSet<const QObject*>& created) {
