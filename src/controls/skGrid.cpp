@@ -36,7 +36,7 @@ public:
     if (grid_.Banding())
       paintBanded(*painter, option.rect, row, column, fixed);
     else
-      paintPlain(*painter, option, fixed, current);
+      paintPlain(*painter, option, grid_.Cell(column, row), fixed, current);
     // The current cell of a focused grid gets the focus frame over what was painted.
     if (current && !fixed && (option.state & QStyle::State_HasFocus)) {
       painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1, Qt::DotLine));
@@ -59,13 +59,14 @@ private:
                      grid_.Cell(column, row));
   }
 
-  void paintPlain(QPainter& painter, const QStyleOptionViewItem& option, bool fixed, bool current) const {
+  void paintPlain(QPainter& painter, const QStyleOptionViewItem& option, const QString& text, bool fixed,
+                  bool current) const {
     const QPalette& palette = option.palette;
     QPalette::ColorRole fill = fixed ? QPalette::Button : QPalette::Base;
-    QPalette::ColorRole text = fixed ? QPalette::ButtonText : QPalette::Text;
+    QPalette::ColorRole ink = fixed ? QPalette::ButtonText : QPalette::Text;
     if (current && !fixed) {
       fill = QPalette::Highlight;
-      text = QPalette::HighlightedText;
+      ink = QPalette::HighlightedText;
     }
     painter.fillRect(option.rect, palette.color(fill));
     if (fixed) {
@@ -77,9 +78,8 @@ private:
       painter.drawLine(option.rect.topRight(), option.rect.bottomRight());
     }
     painter.setFont(grid_.font());
-    painter.setPen(palette.color(text));
-    painter.drawText(option.rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     option.index.data().toString());
+    painter.setPen(palette.color(ink));
+    painter.drawText(option.rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   }
 
   TSkGrid& grid_;

@@ -113,6 +113,16 @@ TEST_F(StringGridTest, TextIsDrawnInTheCellFontAndTheFixedFont) {
   EXPECT_FALSE(holds(data.adjusted(0, 0, 2 - data.width(), 0), cell.Color));
 }
 
+TEST_F(StringGridTest, WithoutBandsFixedCellsAreButtonsAndTextIsWritten) {
+  grid->SetGridSize(2, 2);
+  grid->SetCell(1, 1, QStringLiteral("██████"));
+  const QImage image = grid->viewport()->grab().toImage();
+  const QRect data = grid->visualRect(grid->model()->index(1, 1));
+  EXPECT_EQ(image.pixelColor(data.left() + 6, data.top() + 8), grid->palette().color(QPalette::Text));
+  EXPECT_EQ(image.pixelColor(data.right() - 1, data.bottom() - 1), grid->palette().color(QPalette::Base));
+  EXPECT_EQ(painted(0, 1), grid->palette().color(QPalette::Button));
+}
+
 TEST_F(StringGridTest, TheFirstColumnKeepsItsOwnWidthWhateverTheOrder) {
   grid->SetCellWidth(50);
   grid->SetFirstColWidth(100);
