@@ -4,29 +4,24 @@
 #include <QFile>
 #include <QLocale>
 #include <cmath>
+#include <vector>
 
 #include "controls/VisibilityToggle.h"
 #include "platform/AlignLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/TextCodec.h"
 #include "resources/Containment.h"
+#include "resources/StringUtils.h"
 
 namespace {
 
 constexpr int kWidth = 300;
 constexpr int kHeight = 200;
 
-std::shared_ptr<TFont> whiteVerdana() {
-  auto font = std::make_shared<TFont>();
-  font->Font = QFont(QStringLiteral("Verdana"), 8);
-  font->Color = Qt::white;
-  return font;
-}
-
 }  // namespace
 
 TskDiagram::TskDiagram(QWidget* parent)
-    : QWidget(parent), captionFont_(whiteVerdana()), numberFont_(whiteVerdana()) {
+    : QWidget(parent), captionFont_(TPoloska::NewDefaultFont()), numberFont_(TPoloska::NewDefaultFont()) {
   resize(kWidth, kHeight);
   new platform::AlignLayout(this);
 }

@@ -4,9 +4,8 @@
 #include "platform/Dialogs.h"
 #include "resources/StringUtils.h"
 
-TskHtmlGrid::TskHtmlGrid(QWidget* parent) : TSkHtml(parent) {
-  Viewer()->setDefBackground(Qt::white);
-}
+// The view's white background is the table's page too.
+TskHtmlGrid::TskHtmlGrid(QWidget* parent) : TSkHtml(parent) {}
 
 void TskHtmlGrid::SetAutoRefresh(bool on) {
   autoRefresh_ = on;

@@ -13,13 +13,6 @@ constexpr int kTextIndent = 5;
 // Far beyond any screen, and still well within an int.
 constexpr double kFarthestEdge = 1e6;
 
-std::shared_ptr<TFont> whiteVerdana() {
-  auto font = std::make_shared<TFont>();
-  font->Font = QFont(QStringLiteral("Verdana"), 8);
-  font->Color = Qt::white;
-  return font;
-}
-
 // Edges of a canvas rectangle: right and bottom outside it.
 QRect edges(int left, int top, int right, int bottom) {
   return QRect(left, top, right - left, bottom - top);
@@ -27,9 +20,15 @@ QRect edges(int left, int top, int right, int bottom) {
 
 }  // namespace
 
-TPoloska::TPoloska(QWidget* parent)
-    : QWidget(parent), CaptionFont(whiteVerdana()), NumberFont(whiteVerdana()) {
+TPoloska::TPoloska(QWidget* parent) : QWidget(parent), CaptionFont(NewDefaultFont()), NumberFont(NewDefaultFont()) {
   resize(kWidth, kHeight);
+}
+
+std::shared_ptr<TFont> TPoloska::NewDefaultFont() {
+  auto font = std::make_shared<TFont>();
+  font->Font = QFont(QStringLiteral("Verdana"), 8);
+  font->Color = Qt::white;
+  return font;
 }
 
 void TPoloska::SetValue(double value) {
@@ -70,7 +69,7 @@ void TPoloska::resizeEvent(QResizeEvent* event) {
 void TPoloska::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Background);
-  if (value_ != 0 && barRect_.width() > 0) painter.fillRect(barRect_, BarColor);
+  if (DrawnLength() > 0) painter.fillRect(barRect_, BarColor);
   painter.fillRect(separatorRect_, SeparatorColor);
   numberText_ = FormatValue(value_);
   painter.setFont(CaptionFont->Font);

@@ -51,6 +51,8 @@ public:
   void Relayout(int width, int height);
   void RefreshBar();
 
+  // A white Verdana of its own, which the captions and numbers start with.
+  static std::shared_ptr<TFont> NewDefaultFont();
   // The shortest general form of the value, up to 15 significant digits, with the
   // system's decimal separator.
   static QString FormatValue(double value);

@@ -1,6 +1,5 @@
 // The rows of the string grid, the HTML grid and the bar chart, and the grid's
 // printing command.
-#include "controls/GridData.h"
 #include "controls/skDiagram.h"
 #include "controls/skGrid.h"
 #include "controls/skHtmlGrid.h"
