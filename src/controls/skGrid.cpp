@@ -1,11 +1,9 @@
 #include "controls/skGrid.h"
 
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
+#include "controls/GridCells.h"
 #include "controls/GridData.h"
-#include "controls/GridLineDrag.h"
 #include "controls/uHTMLEx.h"
 #include "platform/Dialogs.h"
 #include "resources/HtmlWrap.h"
@@ -17,73 +15,7 @@ namespace {
 // The string grid's defaults.
 constexpr int kDefaultRows = 5;
 constexpr int kDefaultColumns = 5;
-constexpr int kDefaultColWidth = 64;
-constexpr int kDefaultRowHeight = 24;
 constexpr int kMaxPrintedSide = 500;
-
-// Paints every cell: the banded painter while it is on, else the grid's own look
-// (fixed cells in the button colour, the current cell highlighted).
-class TGridCellPainter : public QStyledItemDelegate {
-public:
-  explicit TGridCellPainter(TSkGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const int row = index.row();
-    const int column = index.column();
-    const bool fixed = grid_.IsFixedCell(row, column);
-    const bool current = option.state & QStyle::State_Selected;
-    painter->save();
-    if (grid_.Banding())
-      paintBanded(*painter, option.rect, row, column, fixed);
-    else
-      paintPlain(*painter, option, grid_.Cell(column, row), fixed, current);
-    // The current cell of a focused grid gets the focus frame over what was painted.
-    if (current && !fixed && (option.state & QStyle::State_HasFocus)) {
-      painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1, Qt::DotLine));
-      painter->setBrush(Qt::NoBrush);
-      painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-    }
-    painter->restore();
-  }
-
-private:
-  void paintBanded(QPainter& painter, const QRect& rect, int row, int column, bool fixed) const {
-    const QColor set = grid_.BandColor(row, column);
-    // A band whose colour was never given keeps the colours a plain grid has.
-    const QColor fill = set.isValid() ? set : grid_.palette().color(fixed ? QPalette::Button : QPalette::Base);
-    painter.fillRect(rect, fill);
-    const TFont& font = fixed ? grid_.FixFont() : grid_.CellFont();
-    painter.setFont(font.Font);
-    painter.setPen(font.Color);
-    painter.drawText(rect.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     grid_.Cell(column, row));
-  }
-
-  void paintPlain(QPainter& painter, const QStyleOptionViewItem& option, const QString& text, bool fixed,
-                  bool current) const {
-    const QPalette& palette = option.palette;
-    QPalette::ColorRole fill = fixed ? QPalette::Button : QPalette::Base;
-    QPalette::ColorRole ink = fixed ? QPalette::ButtonText : QPalette::Text;
-    if (current && !fixed) {
-      fill = QPalette::Highlight;
-      ink = QPalette::HighlightedText;
-    }
-    painter.fillRect(option.rect, palette.color(fill));
-    if (fixed) {
-      painter.setPen(palette.color(QPalette::Light));
-      painter.drawLine(option.rect.topLeft(), option.rect.topRight());
-      painter.drawLine(option.rect.topLeft(), option.rect.bottomLeft());
-      painter.setPen(palette.color(QPalette::Mid));
-      painter.drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-      painter.drawLine(option.rect.topRight(), option.rect.bottomRight());
-    }
-    painter.setFont(grid_.font());
-    painter.setPen(palette.color(ink));
-    painter.drawText(option.rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-  }
-
-  TSkGrid& grid_;
-};
 
 // The colour attribute of a printed cell: six hexadecimal digits, red first.
 QString colourAttribute(const QColor& colour) {
@@ -96,21 +28,30 @@ TSkGrid::TSkGrid(QWidget* parent) : QTableWidget(kDefaultRows, kDefaultColumns, 
   fixFont_.Font = font();
   cellFont_.Font = font();
   fixFont_.Color = cellFont_.Color = palette().color(QPalette::Text);
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
-  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
-    header->setMinimumSectionSize(0);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-  }
+  setHorizontalHeader(new TFixedCellsHeader(Qt::Horizontal, *this));
+  setVerticalHeader(new TFixedCellsHeader(Qt::Vertical, *this));
   horizontalHeader()->setDefaultSectionSize(kDefaultColWidth);
   verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+  setCornerButtonEnabled(false);
+  PaintCornerCell(*this);
   setShowGrid(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(true);
-  setItemDelegate(new TGridCellPainter(*this));
-  new TGridLineDrag(*this);
+  setItemDelegate(new TGridCellDelegate(*this));
+  showFixedCells();
+}
+
+void TSkGrid::showFixedCells() {
+  // Row 0 and column 0 show in the headers; without fixed cells they are data again.
+  if (rowCount() > 0) setRowHidden(0, fixedRows_ > 0);
+  if (columnCount() > 0) setColumnHidden(0, fixedCols_ > 0);
+  if (fixedCols_ == 0 && columnCount() > 0) setColumnWidth(0, fixedColWidth_);
+  horizontalHeader()->setVisible(fixedRows_ > 0);
+  verticalHeader()->setVisible(fixedCols_ > 0);
+  horizontalHeader()->setFixedHeight(fixedRowHeight_);
+  verticalHeader()->setFixedWidth(fixedColWidth_);
 }
 
 bool TSkGrid::SetGridSize(int rows, int columns) {
@@ -119,8 +60,23 @@ bool TSkGrid::SetGridSize(int rows, int columns) {
   setColumnCount(columns);
   fixedRows_ = qMin(fixedRows_, qMax(rows - 1, 0));
   fixedCols_ = qMin(fixedCols_, qMax(columns - 1, 0));
-  if (firstColWidth_ != 0 && columns > 0) setColumnWidth(0, firstColWidth_);
+  showFixedCells();
   return true;
+}
+
+int TSkGrid::ColWidth(int column) const {
+  return column < fixedCols_ ? fixedColWidth_ : columnWidth(column);
+}
+
+int TSkGrid::RowHeight(int row) const {
+  return row < fixedRows_ ? fixedRowHeight_ : rowHeight(row);
+}
+
+QRect TSkGrid::CellRect(int column, int row) const {
+  const QRect data = viewport()->geometry();
+  const int x = column < fixedCols_ ? verticalHeader()->x() : data.x() + columnViewportPosition(column);
+  const int y = row < fixedRows_ ? horizontalHeader()->y() : data.y() + rowViewportPosition(row);
+  return QRect(x, y, ColWidth(column), RowHeight(row));
 }
 
 QString TSkGrid::Cell(int column, int row) const {
@@ -164,13 +120,19 @@ void TSkGrid::LoadCells(const QString& name) {
 
 void TSkGrid::SetFirstColWidth(int width) {
   firstColWidth_ = width;
-  if (columnCount() > 0) setColumnWidth(0, width);
+  setFirstColumn(width);
 }
 
 void TSkGrid::SetCellWidth(int width) {
   horizontalHeader()->setDefaultSectionSize(width);
   for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, width);
-  if (firstColWidth_ != 0 && columnCount() > 0) setColumnWidth(0, firstColWidth_);
+  setFirstColumn(firstColWidth_ != 0 ? firstColWidth_ : width);
+}
+
+void TSkGrid::setFirstColumn(int width) {
+  fixedColWidth_ = width;
+  if (columnCount() > 0 && fixedCols_ == 0) setColumnWidth(0, width);
+  verticalHeader()->setFixedWidth(width);
 }
 
 void TSkGrid::SetFixFont(const TFont& font) {

@@ -1,7 +1,8 @@
 #pragma once
 // The string grid (description type `grid`): cells of text with one fixed row and
-// one fixed column, a banded painter (colours by row or by column, fonts of their
-// own for fixed and other cells) and a printout as HTML tables.
+// one fixed column, which stay in place while the other cells scroll and whose lines
+// size the columns and rows; a banded painter (colours by row or by column, fonts of
+// their own for fixed and other cells); a printout as HTML tables.
 //
 //   TSkGrid& grid = ...;
 //   grid.SetGridSize(6, 13);
@@ -9,6 +10,7 @@
 //   grid.SetEvenColor(QColor("#E8F0FF"));   // and the banded painter is on
 //   grid.PrintGrid([](QWidget* owner, THtmlEx& page) { ... });
 #include <QColor>
+#include <QRect>
 #include <QStringList>
 #include <QTableWidget>
 #include <functional>
@@ -24,6 +26,9 @@ public:
   // What shows the printout: the grid's parent as the owner, and the hidden page.
   using TPagePrinter = std::function<void(QWidget* owner, THtmlEx& page)>;
 
+  static constexpr int kDefaultColWidth = 64;
+  static constexpr int kDefaultRowHeight = 24;
+
   explicit TSkGrid(QWidget* parent = nullptr);
 
   int FixedRows() const { return fixedRows_; }
@@ -31,6 +36,11 @@ public:
   // Rows and columns within the table bounds; fixed ones stay fewer than there are.
   bool SetGridSize(int rows, int columns);
   QString Cell(int column, int row) const;
+  // Sizes and places of cells, the fixed ones included; places in the grid's own
+  // coordinates, as it shows them now.
+  int ColWidth(int column) const;
+  int RowHeight(int row) const;
+  QRect CellRect(int column, int row) const;
   void SetCell(int column, int row, const QString& text);
   // Every row's texts, the fixed ones included.
   QList<QStringList> RowTexts() const;
@@ -75,12 +85,16 @@ public:
   void PrintGrid(const TPagePrinter& print);
 
 private:
+  void showFixedCells();
+  void setFirstColumn(int width);
   void addPrintedCell(QStringList& lines, int row, int column, const QColor& colour) const;
   void setColour(QColor& field, const QColor& colour);
 
   int fixedRows_ = 1;
   int fixedCols_ = 1;
-  int firstColWidth_ = 0;
+  int firstColWidth_ = 0;  // 0: not set
+  int fixedColWidth_ = kDefaultColWidth;
+  int fixedRowHeight_ = kDefaultRowHeight;
   TFont fixFont_;
   TFont cellFont_;
   QColor oddColor_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include "QtPrinters.h"
@@ -33,8 +34,8 @@ protected:
   }
   // The colour in the middle of a cell's left edge, where no text is drawn.
   QColor painted(int row, int column) {
-    const QImage image = grid->viewport()->grab().toImage();
-    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    const QImage image = grid->grab().toImage();
+    const QRect cell = grid->CellRect(column, row);
     return image.pixelColor(cell.left() + 1, cell.center().y());
   }
   QString printed() { return grid->PrintTables().join(QLatin1Char('\n')); }
@@ -97,15 +98,15 @@ TEST_F(StringGridTest, TextIsDrawnInTheCellFontAndTheFixedFont) {
   grid->SetCellFont(cell);
   grid->SetFixFont(fixed);
   grid->SetEvenColor(Qt::white);
-  const QImage image = grid->viewport()->grab().toImage();
+  const QImage image = grid->grab().toImage();
   auto holds = [&image](const QRect& area, const QColor& colour) {
     for (int y = area.top(); y <= area.bottom(); ++y)
       for (int x = area.left(); x <= area.right(); ++x)
         if (image.pixelColor(x, y) == colour) return true;
     return false;
   };
-  const QRect data = grid->visualRect(grid->model()->index(1, 1));
-  const QRect header = grid->visualRect(grid->model()->index(0, 1));
+  const QRect data = grid->CellRect(1, 1);
+  const QRect header = grid->CellRect(1, 0);
   EXPECT_TRUE(holds(data, cell.Color));
   EXPECT_FALSE(holds(data, fixed.Color));
   EXPECT_TRUE(holds(header, fixed.Color));
@@ -116,45 +117,67 @@ TEST_F(StringGridTest, TextIsDrawnInTheCellFontAndTheFixedFont) {
 TEST_F(StringGridTest, WithoutBandsFixedCellsAreButtonsAndTextIsWritten) {
   grid->SetGridSize(2, 2);
   grid->SetCell(1, 1, QStringLiteral("██████"));
-  const QImage image = grid->viewport()->grab().toImage();
-  const QRect data = grid->visualRect(grid->model()->index(1, 1));
+  const QImage image = grid->grab().toImage();
+  const QRect data = grid->CellRect(1, 1);
   EXPECT_EQ(image.pixelColor(data.left() + 6, data.top() + 8), grid->palette().color(QPalette::Text));
   EXPECT_EQ(image.pixelColor(data.right() - 1, data.bottom() - 1), grid->palette().color(QPalette::Base));
   EXPECT_EQ(painted(0, 1), grid->palette().color(QPalette::Button));
 }
 
 TEST_F(StringGridTest, TheFirstColumnKeepsItsOwnWidthWhateverTheOrder) {
+  EXPECT_EQ(grid->ColWidth(0), 64);
   grid->SetCellWidth(50);
+  EXPECT_EQ(grid->ColWidth(0), 50) << "without a width of its own";
   grid->SetFirstColWidth(100);
-  EXPECT_EQ(grid->columnWidth(0), 100);
-  EXPECT_EQ(grid->columnWidth(4), 50);
+  EXPECT_EQ(grid->ColWidth(0), 100);
+  EXPECT_EQ(grid->ColWidth(4), 50);
   grid->SetCellWidth(40);
-  EXPECT_EQ(grid->columnWidth(0), 100);
+  EXPECT_EQ(grid->ColWidth(0), 100);
   EXPECT_EQ(grid->columnWidth(1), 40);
   grid->SetGridSize(5, 8);
   EXPECT_EQ(grid->columnWidth(7), 40) << "new columns take the default width";
 }
 
-TEST_F(StringGridTest, LinesBetweenFixedCellsAreDragged) {
+TEST_F(StringGridTest, FixedCellsStayWhileTheDataScrolls) {
+  fill(40, 30);
+  grid->SetFixColor(QColor("#C0C0C0"));
   parent.show();
-  QWidget* viewport = grid->viewport();
+  const QRect corner = grid->CellRect(0, 0);
+  const QRect header = grid->CellRect(3, 0);
+  const QRect name = grid->CellRect(0, 3);
+  grid->scrollToBottom();
+  grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+  EXPECT_EQ(grid->CellRect(0, 0), corner);
+  EXPECT_EQ(grid->CellRect(0, 3).x(), name.x()) << "the fixed column stays at the left";
+  EXPECT_EQ(grid->CellRect(3, 0).y(), header.y()) << "the fixed row stays at the top";
+  // The last cell is in view, and beside it still its row's and its column's fixed cells.
+  EXPECT_TRUE(grid->rect().contains(grid->CellRect(29, 39).center()));
+  EXPECT_EQ(painted(0, 29), QColor("#C0C0C0"));
+  EXPECT_EQ(painted(39, 0), QColor("#C0C0C0"));
+  EXPECT_EQ(painted(0, 0), QColor("#C0C0C0"));
+}
+
+TEST_F(StringGridTest, LinesBetweenFixedCellsSizeColumnsAndRows) {
+  parent.show();
   // The line between columns 1 and 2, in the fixed row.
-  const QPoint line(64 * 2, 10);
-  QTest::mousePress(viewport, Qt::LeftButton, {}, line);
-  QTest::mouseMove(viewport, line + QPoint(30, 0));
-  QTest::mouseRelease(viewport, Qt::LeftButton, {}, line + QPoint(30, 0));
-  EXPECT_EQ(grid->columnWidth(1), 94);
+  QWidget* row = grid->horizontalHeader()->viewport();
+  const QPoint line(64, 10);
+  QTest::mousePress(row, Qt::LeftButton, {}, line);
+  QTest::mouseMove(row, line + QPoint(30, 0));
+  QTest::mouseRelease(row, Qt::LeftButton, {}, line + QPoint(30, 0));
+  EXPECT_EQ(grid->ColWidth(1), 94);
   // The line under row 2, in the fixed column.
-  const QPoint under(20, 24 * 3);
-  QTest::mousePress(viewport, Qt::LeftButton, {}, under);
-  QTest::mouseMove(viewport, under + QPoint(0, 16));
-  QTest::mouseRelease(viewport, Qt::LeftButton, {}, under + QPoint(0, 16));
-  EXPECT_EQ(grid->rowHeight(2), 40);
-  // Inside the data cells the same place is no line.
-  QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(64 * 3, 24 * 3 - 12));
-  QTest::mouseMove(viewport, QPoint(64 * 3 + 20, 24 * 3 - 12));
-  QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(64 * 3 + 20, 24 * 3 - 12));
-  EXPECT_EQ(grid->columnWidth(2), 64);
+  QWidget* column = grid->verticalHeader()->viewport();
+  const QPoint under(20, 48);
+  QTest::mousePress(column, Qt::LeftButton, {}, under);
+  QTest::mouseMove(column, under + QPoint(0, 16));
+  QTest::mouseRelease(column, Qt::LeftButton, {}, under + QPoint(0, 16));
+  EXPECT_EQ(grid->RowHeight(2), 40);
+  // Among the data cells the same place is no line.
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, QPoint(64 * 2, 30));
+  QTest::mouseMove(grid->viewport(), QPoint(64 * 2 + 20, 30));
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, QPoint(64 * 2 + 20, 30));
+  EXPECT_EQ(grid->ColWidth(2), 64);
 }
 
 TEST_F(StringGridTest, ASmallGridPrintsAsTheDocumentedTable) {
