@@ -53,8 +53,8 @@ TEST_F(TableKeysTest, StringGrid) {
   EXPECT_FALSE(grid.OddColor().isValid());
   EXPECT_FALSE(grid.BandsByRows());
   // width_cell came before width_fix; the first column keeps its own width.
-  EXPECT_EQ(grid.columnWidth(0), 100);
-  EXPECT_EQ(grid.columnWidth(1), 50);
+  EXPECT_EQ(grid.ColWidth(0), 100);
+  EXPECT_EQ(grid.ColWidth(1), 50);
   EXPECT_EQ(grid.PrintColumns, 2);
   EXPECT_EQ(ThemeObject(grid), "sheet");
   EXPECT_FALSE(get<TSkGrid>("wide").Banding());
