@@ -28,7 +28,8 @@ QJsonArray bars(const TskDiagram& diagram) {
 }  // namespace
 
 void AddTableContents(const QWidget& widget, QJsonObject& entry) {
-  if (const auto* grid = qobject_cast<const TSkGrid*>(&widget)) entry["cells"] = rowsOfTexts(grid->RowTexts());
+  if (const auto* grid = qobject_cast<const TSkGrid*>(&widget))
+    entry["cells"] = rowsOfTexts(grid->RowTexts());
   if (const auto* htmlGrid = qobject_cast<const TskHtmlGrid*>(&widget)) {
     entry["rows"] = htmlGrid->Table().Rows();
     entry["columns"] = htmlGrid->Table().Columns();

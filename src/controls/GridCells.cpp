@@ -12,7 +12,8 @@ namespace {
 void paintBanded(QPainter& painter, const QRect& rect, const TSkGrid& grid, int row, int column, bool fixed) {
   const QColor set = grid.BandColor(row, column);
   // A band whose colour was never given keeps the colours a plain grid has.
-  painter.fillRect(rect, set.isValid() ? set : grid.palette().color(fixed ? QPalette::Button : QPalette::Base));
+  painter.fillRect(rect,
+                   set.isValid() ? set : grid.palette().color(fixed ? QPalette::Button : QPalette::Base));
   const TFont& font = fixed ? grid.FixFont() : grid.CellFont();
   painter.setFont(font.Font);
   painter.setPen(font.Color);
@@ -67,8 +68,8 @@ private:
 
 }  // namespace
 
-void PaintGridCell(QPainter& painter, const QRect& rect, const TSkGrid& grid, int row, int column, bool current,
-                   bool focused) {
+void PaintGridCell(QPainter& painter, const QRect& rect, const TSkGrid& grid, int row, int column,
+                   bool current, bool focused) {
   const bool fixed = grid.IsFixedCell(row, column);
   painter.save();
   if (grid.Banding())
@@ -88,8 +89,8 @@ TGridCellDelegate::TGridCellDelegate(TSkGrid& grid) : QStyledItemDelegate(&grid)
 
 void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-  PaintGridCell(*painter, option.rect, grid_, index.row(), index.column(), option.state & QStyle::State_Selected,
-                option.state & QStyle::State_HasFocus);
+  PaintGridCell(*painter, option.rect, grid_, index.row(), index.column(),
+                option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus);
 }
 
 TFixedCellsHeader::TFixedCellsHeader(Qt::Orientation orientation, TSkGrid& grid)

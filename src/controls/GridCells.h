@@ -12,8 +12,8 @@ class TSkGrid;
 // Paints one cell of the grid: banded while its painter is on, else in the plain look
 // (fixed cells as buttons, the current cell highlighted). `current` and `focused` say
 // whether it is the grid's current cell and the grid has the focus.
-void PaintGridCell(QPainter& painter, const QRect& rect, const TSkGrid& grid, int row, int column, bool current,
-                   bool focused);
+void PaintGridCell(QPainter& painter, const QRect& rect, const TSkGrid& grid, int row, int column,
+                   bool current, bool focused);
 
 // The data cells.
 class TGridCellDelegate : public QStyledItemDelegate {

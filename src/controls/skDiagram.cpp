@@ -92,7 +92,8 @@ void TskDiagram::SetData(const QStringList& lines) {
   for (const QString& line : lines) {
     if (TrimBlanks(line).isEmpty()) continue;
     if (entries.size() == size_t(kMaxBars)) {
-      platform::dialogs().message(QStringLiteral("В диаграмме не больше %1 полос: остальные строки не показаны").arg(kMaxBars));
+      platform::dialogs().message(
+          QStringLiteral("В диаграмме не больше %1 полос: остальные строки не показаны").arg(kMaxBars));
       break;
     }
     const QString caption = line.section(QLatin1Char('='), 0, 0);

@@ -59,10 +59,11 @@ void TGridHtml::ClearCells() {
 
 QStringList* TGridHtml::Row(int index) {
   if (index >= 0 && size_t(index) < cells_.size()) return &cells_[size_t(index)];
-  platform::dialogs().message(QStringLiteral("Ошибка при обращение к таблице.\r\nСтрока: %1. Размер таблицы: %2,%3")
-                                  .arg(index)
-                                  .arg(rows_)
-                                  .arg(columns_));
+  platform::dialogs().message(
+      QStringLiteral("Ошибка при обращение к таблице.\r\nСтрока: %1. Размер таблицы: %2,%3")
+          .arg(index)
+          .arg(rows_)
+          .arg(columns_));
   return nullptr;
 }
 
@@ -89,7 +90,8 @@ const QStringList& TGridHtml::BuildHtml() {
     output_ << QStringLiteral("<tr>");
     const QStringList& row = cells_[size_t(r - 1)];
     // A row that SetRows added after SetColumns has no cells yet: they show empty.
-    for (int c = 1; c <= columns_; ++c) output_ << cellLine(r, c, c <= row.size() ? row.at(c - 1) : QString());
+    for (int c = 1; c <= columns_; ++c)
+      output_ << cellLine(r, c, c <= row.size() ? row.at(c - 1) : QString());
     output_ << QStringLiteral("</tr>");
   }
   output_ << QStringLiteral("</table>");
@@ -99,7 +101,8 @@ const QStringList& TGridHtml::BuildHtml() {
 QString TGridHtml::tableTag() const {
   const int width =
       FirstColWidth != 0 ? FirstColWidth + (columns_ - 1) * OtherColWidth : columns_ * OtherColWidth;
-  const QString widthText = width != 0 ? QStringLiteral(" width=\"%1\"").arg(width) : sizeAttribute("width", TableWidth);
+  const QString widthText =
+      width != 0 ? QStringLiteral(" width=\"%1\"").arg(width) : sizeAttribute("width", TableWidth);
   return QStringLiteral("<table") + widthText + sizeAttribute("height", TableHeight) +
          QStringLiteral(" border=\"0\" cellpadding=\"5\" cellspacing=\"%1\">").arg(CellSpacing);
 }

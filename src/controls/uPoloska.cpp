@@ -20,7 +20,8 @@ QRect edges(int left, int top, int right, int bottom) {
 
 }  // namespace
 
-TPoloska::TPoloska(QWidget* parent) : QWidget(parent), CaptionFont(NewDefaultFont()), NumberFont(NewDefaultFont()) {
+TPoloska::TPoloska(QWidget* parent)
+    : QWidget(parent), CaptionFont(NewDefaultFont()), NumberFont(NewDefaultFont()) {
   resize(kWidth, kHeight);
 }
 

@@ -1,5 +1,7 @@
 // The rows of the string grid, the HTML grid and the bar chart, and the grid's
 // printing command.
+#include <climits>
+
 #include "controls/skDiagram.h"
 #include "controls/skGrid.h"
 #include "controls/skHtmlGrid.h"
@@ -65,9 +67,9 @@ void registerHtmlGrid(TSkRegistry& r) {
       .AfterKeys([](TSkStract&, TskHtmlGrid& g, const QString&) { g.SetAutoRefresh(true); })
       .Anchor()
       .Key("width_table", within<TskHtmlGrid>(INT_MIN, kMaxTableWidth,
-                                               [](TskHtmlGrid& g, int n) { g.Table().TableWidth = n; }))
+                                              [](TskHtmlGrid& g, int n) { g.Table().TableWidth = n; }))
       .Key("height_table", within<TskHtmlGrid>(INT_MIN, kMaxTableWidth,
-                                                [](TskHtmlGrid& g, int n) { g.Table().TableHeight = n; }))
+                                               [](TskHtmlGrid& g, int n) { g.Table().TableHeight = n; }))
       .Bool("center", false, &TskHtmlGrid::SetCentered)
       .File("load",
             [](TskHtmlGrid& g, const QString& name) {
@@ -83,9 +85,9 @@ void registerHtmlGrid(TSkRegistry& r) {
       .Text("font_name", [](TskHtmlGrid& g, const QString& v) { g.Viewer()->setDefFontName(v); })
       .Number("font_size", [](TskHtmlGrid& g, int n) { g.Viewer()->setDefFontSize(n); })
       .Key("width_one_row", within<TskHtmlGrid>(-kMaxCellWidth, kMaxCellWidth,
-                                                 [](TskHtmlGrid& g, int n) { g.Table().FirstColWidth = n; }))
+                                                [](TskHtmlGrid& g, int n) { g.Table().FirstColWidth = n; }))
       .Key("width_row", within<TskHtmlGrid>(-kMaxCellWidth, kMaxCellWidth,
-                                             [](TskHtmlGrid& g, int n) { g.Table().OtherColWidth = n; }));
+                                            [](TskHtmlGrid& g, int n) { g.Table().OtherColWidth = n; }));
 }
 
 void registerDiagram(TSkRegistry& r) {

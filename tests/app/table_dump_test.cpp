@@ -43,7 +43,8 @@ QJsonObject inspectPracticum(const QStringList& runs) {
 
 TEST(TableDump, ThePracticumShowsItsTablesAndItsChart) {
   const QJsonObject dump = inspectPracticum({});
-  EXPECT_TRUE(dump["messages"].toArray().isEmpty()) << QJsonDocument(dump["messages"].toArray()).toJson().toStdString();
+  EXPECT_TRUE(dump["messages"].toArray().isEmpty())
+      << QJsonDocument(dump["messages"].toArray()).toJson().toStdString();
 
   const QJsonObject grid = objectNamed(dump, "grid_climate");
   EXPECT_EQ(grid["class"].toString(), "TSkGrid");

@@ -201,7 +201,8 @@ TEST_F(DiagramTest, KeysGoToEveryBarAndTheFontsAreShared) {
 TEST_F(DiagramTest, AFileThatDoesNotOpenIsReportedAndTheBarsStay) {
   QTemporaryDir dir;
   const testing_support::ScopedProgramFolders folders(dir.path());
-  testing_support::writeFile(dir, QStringLiteral("chart.txt"), testing_support::cp1251Lines("Тихий=178,7\nЮжный=20,3\n"));
+  testing_support::writeFile(dir, QStringLiteral("chart.txt"),
+                             testing_support::cp1251Lines("Тихий=178,7\nЮжный=20,3\n"));
   ASSERT_TRUE(chart->LoadDiagram(dir.filePath(QStringLiteral("chart.txt"))));
   EXPECT_EQ(captions(), (QStringList{"Тихий", "Южный"}));
   EXPECT_FALSE(chart->LoadDiagram(dir.filePath(QStringLiteral("missing.txt"))));
@@ -209,10 +210,11 @@ TEST_F(DiagramTest, AFileThatDoesNotOpenIsReportedAndTheBarsStay) {
   testing_support::writeFile(outside, QStringLiteral("chart.txt"), "A=1\n");
   EXPECT_FALSE(chart->LoadDiagram(outside.filePath(QStringLiteral("chart.txt"))));
   EXPECT_EQ(captions(), (QStringList{"Тихий", "Южный"}));
-  EXPECT_EQ(dialogs->texts(Kind::Failure),
-            (QStringList{"Не удаётся открыть файл диаграммы: " + QDir::toNativeSeparators(dir.filePath("missing.txt")),
-                         "Не удаётся открыть файл диаграммы: " +
-                             QDir::toNativeSeparators(outside.filePath("chart.txt"))}));
+  EXPECT_EQ(
+      dialogs->texts(Kind::Failure),
+      (QStringList{
+          "Не удаётся открыть файл диаграммы: " + QDir::toNativeSeparators(dir.filePath("missing.txt")),
+          "Не удаётся открыть файл диаграммы: " + QDir::toNativeSeparators(outside.filePath("chart.txt"))}));
 }
 
 TEST_F(DiagramTest, AThousandBarsAtMost) {

@@ -34,9 +34,9 @@ TEST_F(GridHtmlTest, SixCellsMakeTwoBandedRows) {
   EXPECT_EQ(table.BuildHtml(),
             (QStringList{R"(<table width="100%" height="100%" border="0" cellpadding="5" cellspacing="1">)",
                          "<tr>", R"(<td bgcolor="#CCCCCC">a</td>)", R"(<td bgcolor="#CCCCCC">b</td>)",
-                         R"(<td bgcolor="#CCCCCC">c</td>)", "</tr>", "<tr>", R"(<td bgcolor="#FFFFFF">d</td>)",
-                         R"(<td bgcolor="#FFFFFF">e</td>)", R"(<td bgcolor="#FFFFFF">f</td>)", "</tr>",
-                         "</table>"}));
+                         R"(<td bgcolor="#CCCCCC">c</td>)", "</tr>", "<tr>",
+                         R"(<td bgcolor="#FFFFFF">d</td>)", R"(<td bgcolor="#FFFFFF">e</td>)",
+                         R"(<td bgcolor="#FFFFFF">f</td>)", "</tr>", "</table>"}));
 }
 
 // What a load does to a table that holds one row of x and y.
@@ -116,14 +116,32 @@ struct WidthCase {
 
 TEST_F(GridHtmlTest, WidthsOfTheTableAndOfTheFirstRow) {
   const WidthCase cases[] = {
-      {0, 0, 100, 50, R"(<table width="200" height="100%" border="0" cellpadding="5" cellspacing="1">)",
+      {0,
+       0,
+       100,
+       50,
+       R"(<table width="200" height="100%" border="0" cellpadding="5" cellspacing="1">)",
        {R"(<td Width="100" bgcolor="#CCCCCC">a</td>)", R"(<td Width="50" bgcolor="#CCCCCC">b</td>)",
         R"(<td Width="50" bgcolor="#CCCCCC">c</td>)"}},
-      {-1, -1, 0, 0, R"(<table border="0" cellpadding="5" cellspacing="1">)",
-       {R"(<td bgcolor="#CCCCCC">a</td>)", R"(<td bgcolor="#CCCCCC">b</td>)", R"(<td bgcolor="#CCCCCC">c</td>)"}},
-      {300, -1, 0, 0, R"(<table width="300" border="0" cellpadding="5" cellspacing="1">)",
-       {R"(<td bgcolor="#CCCCCC">a</td>)", R"(<td bgcolor="#CCCCCC">b</td>)", R"(<td bgcolor="#CCCCCC">c</td>)"}},
-      {300, 120, 0, 40, R"(<table width="120" height="120" border="0" cellpadding="5" cellspacing="1">)",
+      {-1,
+       -1,
+       0,
+       0,
+       R"(<table border="0" cellpadding="5" cellspacing="1">)",
+       {R"(<td bgcolor="#CCCCCC">a</td>)", R"(<td bgcolor="#CCCCCC">b</td>)",
+        R"(<td bgcolor="#CCCCCC">c</td>)"}},
+      {300,
+       -1,
+       0,
+       0,
+       R"(<table width="300" border="0" cellpadding="5" cellspacing="1">)",
+       {R"(<td bgcolor="#CCCCCC">a</td>)", R"(<td bgcolor="#CCCCCC">b</td>)",
+        R"(<td bgcolor="#CCCCCC">c</td>)"}},
+      {300,
+       120,
+       0,
+       40,
+       R"(<table width="120" height="120" border="0" cellpadding="5" cellspacing="1">)",
        {R"(<td Width="40" bgcolor="#CCCCCC">a</td>)", R"(<td Width="40" bgcolor="#CCCCCC">b</td>)",
         R"(<td Width="40" bgcolor="#CCCCCC">c</td>)"}},
   };
@@ -148,8 +166,10 @@ TEST_F(GridHtmlTest, BandsByColumnsWithColoursAsWritten) {
   table.LoadData({"2#2", "a", "b", "c", "d"});
   const QStringList markup = table.BuildHtml();
   EXPECT_TRUE(markup.at(0).endsWith(R"(cellspacing="0">)"));
-  EXPECT_EQ(markup.mid(2, 2), (QStringList{R"(<td bgcolor="silver">a</td>)", R"(<td bgcolor="#E0F0FF">b</td>)"}));
-  EXPECT_EQ(markup.mid(6, 2), (QStringList{R"(<td bgcolor="silver">c</td>)", R"(<td bgcolor="#E0F0FF">d</td>)"}));
+  EXPECT_EQ(markup.mid(2, 2),
+            (QStringList{R"(<td bgcolor="silver">a</td>)", R"(<td bgcolor="#E0F0FF">b</td>)"}));
+  EXPECT_EQ(markup.mid(6, 2),
+            (QStringList{R"(<td bgcolor="silver">c</td>)", R"(<td bgcolor="#E0F0FF">d</td>)"}));
 }
 
 TEST_F(GridHtmlTest, ARowOutsideTheTableIsReportedAndNotGiven) {
@@ -235,8 +255,9 @@ TEST_F(HtmlGridViewTest, AFileWithoutASizeIsNamedAndTheTableStays) {
   load("1#1\nold\n");
   load(testing_support::cp1251Lines("строк#2\na\nb\n"), "content\\bad.txt");
   EXPECT_EQ(view.Table().Cells().front(), QStringList{"old"});
-  EXPECT_EQ(dialogs->texts(Kind::Message),
-            QStringList{"Таблица из файла content\\bad.txt не прочитана.\r\nНеверный размер таблицы: строк#2"});
+  EXPECT_EQ(
+      dialogs->texts(Kind::Message),
+      QStringList{"Таблица из файла content\\bad.txt не прочитана.\r\nНеверный размер таблицы: строк#2"});
 }
 
 }  // namespace

@@ -185,25 +185,26 @@ TEST_F(StringGridTest, ASmallGridPrintsAsTheDocumentedTable) {
   grid->SetCell(1, 1, QString());
   grid->SetFixColor(QColor("#C0C0C0"));
   grid->SetEvenColor(QColor("#E0F0FF"));
-  EXPECT_EQ(grid->PrintTables(),
-            (QStringList{R"(<table width=100% border="1" cellpadding="2" cellspacing="0">)",
-                         "  <tr>",
-                         R"(     <td bgcolor="#C0C0C0">)",
-                         "c0r0",
-                         "      </td>",
-                         R"(     <td bgcolor="#C0C0C0">)",
-                         "c1r0",
-                         "      </td>",
-                         "  </tr>",
-                         "  <tr>",
-                         R"(     <td bgcolor="#C0C0C0">)",
-                         "c0r1",
-                         "      </td>",
-                         "     <td>",
-                         "&nbsp",
-                         "      </td>",
-                         "  </tr>",
-                         "</table><p>"}));
+  EXPECT_EQ(grid->PrintTables(), (QStringList{
+                                     R"(<table width=100% border="1" cellpadding="2" cellspacing="0">)",
+                                     "  <tr>",
+                                     R"(     <td bgcolor="#C0C0C0">)",
+                                     "c0r0",
+                                     "      </td>",
+                                     R"(     <td bgcolor="#C0C0C0">)",
+                                     "c1r0",
+                                     "      </td>",
+                                     "  </tr>",
+                                     "  <tr>",
+                                     R"(     <td bgcolor="#C0C0C0">)",
+                                     "c0r1",
+                                     "      </td>",
+                                     "     <td>",
+                                     "&nbsp",
+                                     "      </td>",
+                                     "  </tr>",
+                                     "</table><p>",
+                                 }));
   const QStringList page = grid->PrintPage();
   EXPECT_EQ(page.mid(0, 3), (QStringList{"<html>", "<head></head>", "<body >"}));
   EXPECT_EQ(page.mid(page.size() - 2), (QStringList{"</body>", "</html>"}));

@@ -26,8 +26,10 @@ protected:
 };
 
 TEST_F(TableKeysTest, KeysBeyondTheirBoundsAreReportedAndTheRestBuilds) {
-  EXPECT_EQ(errors(), (QStringList{"tables.txt\r\nSetProperty. Объект wide: ключ width_fix вне пределов 0…10000: 99999",
-                                   "tables.txt\r\nSetProperty. Объект huge: ключ line даёт слишком большую таблицу: 20000"}));
+  EXPECT_EQ(
+      errors(),
+      (QStringList{"tables.txt\r\nSetProperty. Объект wide: ключ width_fix вне пределов 0…10000: 99999",
+                   "tables.txt\r\nSetProperty. Объект huge: ключ line даёт слишком большую таблицу: 20000"}));
   EXPECT_EQ(engine->List(TSkKind::Grids).size(), 2);
   EXPECT_EQ(engine->List(TSkKind::HtmlGrids).size(), 3);
   EXPECT_EQ(engine->List(TSkKind::Diagrams).size(), 2);
@@ -77,7 +79,8 @@ TEST_F(TableKeysTest, HtmlGridsAreShownOnceTheirKeysAreApplied) {
 
   auto& spaces = get<TskHtmlGrid>("spaces");
   EXPECT_EQ(spaces.Table().Cells(), (std::vector<QStringList>(2, QStringList{" ", " ", " "})));
-  EXPECT_EQ(spaces.Table().Output().at(0), R"(<table height="40" border="0" cellpadding="5" cellspacing="1">)");
+  EXPECT_EQ(spaces.Table().Output().at(0),
+            R"(<table height="40" border="0" cellpadding="5" cellspacing="1">)");
 }
 
 TEST_F(TableKeysTest, DiagramsTakeTheLineHeightAndMaximumInTheirOrder) {
