@@ -43,12 +43,17 @@ TEST(BarTest, TheDefaultBarWithFifty) {
   EXPECT_EQ(bar.Caption, "TPoloska");
 }
 
+// A default bar without a caption, laid out with `value`, as painted.
+QImage paintedBar(TPoloska& bar, double value) {
+  bar.Caption = QString();
+  bar.SetValue(value);
+  bar.RefreshBar();
+  return bar.grab().toImage();
+}
+
 TEST(BarTest, PaintsBackgroundStripeAndSeparator) {
   TPoloska bar;
-  bar.Caption = QString();
-  bar.SetValue(50);
-  bar.RefreshBar();
-  const QImage image = bar.grab().toImage();
+  const QImage image = paintedBar(bar, 50);
   EXPECT_EQ(image.pixelColor(40, 8), QColor(255, 0, 0));
   EXPECT_EQ(image.pixelColor(73, 8), QColor(128, 128, 128)) << "the stripe ends before x = 73";
   EXPECT_EQ(image.pixelColor(1, 8), QColor(128, 128, 128));
@@ -59,17 +64,14 @@ TEST(BarTest, PaintsBackgroundStripeAndSeparator) {
 
 TEST(BarTest, ZeroDrawsNoStripeButWritesItsNumber) {
   TPoloska bar;
-  bar.Caption = QString();
-  bar.SetValue(0);
-  bar.RefreshBar();
-  const QImage image = bar.grab().toImage();
+  const QImage image = paintedBar(bar, 0);
   EXPECT_FALSE(holds(image, image.rect(), [](const QColor& c) { return c == QColor(255, 0, 0); }));
   EXPECT_EQ(bar.NumberText(), "0");
   EXPECT_EQ(bar.DrawnLength(), 0);
-  // Light number text at the right of the text rectangle, on the grey.
-  EXPECT_TRUE(holds(image, QRect(120, 2, 26, 14), [](const QColor& c) { return c.lightness() > 200; }));
-  EXPECT_FALSE(holds(image, QRect(7, 2, 100, 14), [](const QColor& c) { return c.lightness() > 200; }))
-      << "no caption there, the default's being replaced by an empty one";
+  // Light number text at the right of the text rectangle, on the grey; nothing at its left.
+  const auto light = [](const QColor& c) { return c.lightness() > 200; };
+  EXPECT_TRUE(holds(image, QRect(120, 2, 26, 14), light));
+  EXPECT_FALSE(holds(image, QRect(7, 2, 100, 14), light));
 }
 
 TEST(BarTest, NumbersAreWrittenInTheirShortestForm) {

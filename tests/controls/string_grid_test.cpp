@@ -157,26 +157,23 @@ TEST_F(StringGridTest, FixedCellsStayWhileTheDataScrolls) {
   EXPECT_EQ(painted(0, 0), QColor("#C0C0C0"));
 }
 
+// A press at `from`, a move by `by` and the release there.
+void drag(QWidget* widget, QPoint from, QPoint by) {
+  QTest::mousePress(widget, Qt::LeftButton, {}, from);
+  QTest::mouseMove(widget, from + by);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, from + by);
+}
+
 TEST_F(StringGridTest, LinesBetweenFixedCellsSizeColumnsAndRows) {
   parent.show();
   // The line between columns 1 and 2, in the fixed row.
-  QWidget* row = grid->horizontalHeader()->viewport();
-  const QPoint line(64, 10);
-  QTest::mousePress(row, Qt::LeftButton, {}, line);
-  QTest::mouseMove(row, line + QPoint(30, 0));
-  QTest::mouseRelease(row, Qt::LeftButton, {}, line + QPoint(30, 0));
+  drag(grid->horizontalHeader()->viewport(), QPoint(64, 10), QPoint(30, 0));
   EXPECT_EQ(grid->ColWidth(1), 94);
   // The line under row 2, in the fixed column.
-  QWidget* column = grid->verticalHeader()->viewport();
-  const QPoint under(20, 48);
-  QTest::mousePress(column, Qt::LeftButton, {}, under);
-  QTest::mouseMove(column, under + QPoint(0, 16));
-  QTest::mouseRelease(column, Qt::LeftButton, {}, under + QPoint(0, 16));
+  drag(grid->verticalHeader()->viewport(), QPoint(20, 48), QPoint(0, 16));
   EXPECT_EQ(grid->RowHeight(2), 40);
   // Among the data cells the same place is no line.
-  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, QPoint(64 * 2, 30));
-  QTest::mouseMove(grid->viewport(), QPoint(64 * 2 + 20, 30));
-  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, QPoint(64 * 2 + 20, 30));
+  drag(grid->viewport(), QPoint(64 * 2, 30), QPoint(20, 0));
   EXPECT_EQ(grid->ColWidth(2), 64);
 }
 
