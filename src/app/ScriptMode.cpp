@@ -9,8 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QTest>
+#include <QMouseEvent>
 
 #include "app/CommandLine.h"
 #include "app/ObjectDump.h"
@@ -105,8 +106,12 @@ private:
     // A key press on the main window: it has the keyboard, whichever window the
     // offscreen platform activated last. No text goes with it: not every key has one.
     QApplication::setActiveWindow(&main_);
-    QTest::sendKeyEvent(QTest::Press, &main_, key.key(), QString(), key.keyboardModifiers());
-    QTest::sendKeyEvent(QTest::Release, &main_, key.key(), QString(), key.keyboardModifiers());
+    // Sent, not posted: a key press that does not come from the system is offered to
+    // the shortcuts first, as a typed one is.
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(&main_, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(&main_, &release);
   }
 
   void Click(const QString& name) {
@@ -116,7 +121,14 @@ private:
     if (!widget) throw TStepError{QStringLiteral("no control ") + name};
     if (!widget->isVisible()) throw TStepError{name + QStringLiteral(" is not visible")};
     if (!widget->isEnabled()) throw TStepError{name + QStringLiteral(" is disabled")};
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    const QPointF centre = widget->rect().center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
   }
 
   void Answer(const QString& rest) {

@@ -100,7 +100,9 @@ TEST(Script, TakesTheDemoTestRightAndFindsItInTheJournal) {
       ++typed;
       EXPECT_FALSE(form["value"].toString().isEmpty());
     }
-    if (form["type"] == "select") EXPECT_EQ(form["value"], form["attributes"]["need"]);
+    if (form["type"] == "select") {
+      EXPECT_EQ(form["value"], form["attributes"]["need"]);
+    }
   }
   EXPECT_GT(radios, 0);
   EXPECT_EQ(typed, 2);
