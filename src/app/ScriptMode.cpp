@@ -11,11 +11,13 @@
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QTest>
+#include <algorithm>
 
 #include "app/CommandLine.h"
 #include "app/ObjectDump.h"
 #include "app/Startup.h"
 #include "app/uMain.h"
+#include "controls/TreeViewBase.h"
 #include "controls/skHTML.h"
 #include "controls/skLabel.h"
 #include "engine/skStract.h"
@@ -109,14 +111,34 @@ private:
     QTest::sendKeyEvent(QTest::Release, &main_, key.key(), QString(), key.keyboardModifiers());
   }
 
-  void Click(const QString& name) {
+  // "click NAME", or "click TREE CAPTION" for the item of that caption in a tree.
+  void Click(const QString& rest) {
+    const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+    const QString name = blank < 0 ? rest : rest.left(blank);
     QObject* object = main_.MainEngine->GetControl(name);
     if (auto* action = qobject_cast<QAction*>(object)) return action->trigger();
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) throw TStepError{QStringLiteral("no control ") + name};
     if (!widget->isVisible()) throw TStepError{name + QStringLiteral(" is not visible")};
     if (!widget->isEnabled()) throw TStepError{name + QStringLiteral(" is disabled")};
+    if (blank >= 0) return ClickItem(name, widget, rest.mid(blank + 1));
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+  }
+
+  // Only an item the pupil can see can be clicked: its branch must be open.
+  void ClickItem(const QString& name, QWidget* widget, const QString& caption) {
+    auto* tree = qobject_cast<TTreeViewBase*>(widget);
+    if (!tree) throw TStepError{name + QStringLiteral(" has no items")};
+    const std::vector<QTreeWidgetItem*> items = tree->AllItems();
+    const auto found = std::find_if(items.begin(), items.end(), [&caption](const QTreeWidgetItem* item) {
+      return item->text(0) == caption;
+    });
+    if (found == items.end()) throw TStepError{name + QStringLiteral(" has no item ") + caption};
+    for (const QTreeWidgetItem* up = (*found)->parent(); up; up = up->parent())
+      if (!up->isExpanded()) throw TStepError{caption + QStringLiteral(" is not shown in ") + name};
+    tree->scrollToItem(*found);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualItemRect(*found).center());
   }
 
   void Answer(const QString& rest) {
