@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +29,16 @@ public:
     QStyledItemDelegate::paint(painter, look, index);
   }
 
+  // A wrapped caption is as tall as its lines at the width it is painted in.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem room(option);
+    int depth = tree_.rootIsDecorated() ? 1 : 0;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) ++depth;
+    // The style wraps only within a valid rectangle: any height will do.
+    room.rect = QRect(0, 0, std::max(1, tree_.viewport()->width() - depth * tree_.indentation()), 1);
+    return QStyledItemDelegate::sizeHint(room, index);
+  }
+
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     if ((option->state & QStyle::State_Selected) && tree_.SelectedFont) option->font = *tree_.SelectedFont;
@@ -49,6 +60,9 @@ TTreeViewBase::TTreeViewBase(QWidget* parent) : QTreeWidget(parent) {
   setEditTriggers(NoEditTriggers);
   setSelectionMode(SingleSelection);
   setFrameShape(NoFrame);
+  // A long caption goes on in a second line rather than being cut.
+  setWordWrap(true);
+  setTextElideMode(Qt::ElideNone);
   setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_Hover);
   setItemDelegate(new TTreeItemDelegate(*this));
