@@ -34,7 +34,12 @@ void registerTree(TSkRegistry& r) {
       .Bool("open_block", false, &TSkTree::SetOpenBlock)
       .Link<TSkHtml>("link_html", [](TSkTree& t, TSkHtml& h) { h.LinkTree = &t; })
       .Colour("color", &TSkTree::SetBackground)
-      .Font("font", [](TSkTree& t, const TFont& f) { SetWidgetFont(t, f); })
+      // The nodes are painted in the text colour, not the widget's own.
+      .Font("font",
+            [](TSkTree& t, const TFont& f) {
+              SetWidgetFont(t, f);
+              t.TextColour = f.Color;
+            })
       .Colour("color_select", &TSkTree::SetSelColor)
       .Font(
           "font_select", [](TSkTree& t) { return t.SelFont(); }, &TSkTree::SetSelFont)

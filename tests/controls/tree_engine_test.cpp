@@ -47,6 +47,12 @@ TEST_F(TreesTest, TheKeysSetUpBothTrees) {
   EXPECT_EQ(history().NextButton, engine->Get<TSkSpeedButton>("next"));
   EXPECT_EQ(history().PrevButton, engine->Get<TSkSpeedButton>("prev"));
   EXPECT_EQ(get<TSkTree>("plain").NextButton, engine->Get<TSkSpeedButton>("step_plain"));
+  EXPECT_EQ(history().palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xE0));
+  EXPECT_EQ(history().TextColour, QColor(0, 0, 0xFF));
+  EXPECT_TRUE(history().font().bold());
+  EXPECT_EQ(history().SelColor(), QColor(0x80, 0, 0));
+  EXPECT_EQ(history().SelFont().Color, QColor(0xFF, 0xFF, 0));
+  EXPECT_EQ(history().SelFont().Font.pointSize(), 12);
   EXPECT_EQ(history().frameShape(), QFrame::NoFrame);
   EXPECT_EQ(history().property("themeObject").toString(), "default");
 }
