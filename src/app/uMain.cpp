@@ -8,6 +8,7 @@
 
 #include "app/AnswerCheck.h"
 #include "app/ExamClock.h"
+#include "app/HistoryKeys.h"
 #include "app/HtmlAnswerControls.h"
 #include "app/Journal.h"
 #include "app/uProgress.h"
@@ -185,8 +186,13 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   MainEngine->Build();
   MainEngine->OnHostAction = [this](RHelpAction& action) { AppCommand(action); };
   MainEngine->OnBuiltInCommand = [this](const RCommand& command, const QString& p1) {
-    return !InTest || !TakesPageAway(command, p1, *MainEngine) || MayLeaveTest();
+    if (!InTest || !TakesPageAway(command, p1, *MainEngine) || MayLeaveTest()) return true;
+    // The contents go on marking what is on screen: the test.
+    if (TSkHtml* html = Html()) html->SyncTree(html->Viewer()->currentFile());
+    return false;
   };
+  new THistoryKeys(
+      *this, [this](const QString& command) { MainEngine->DoCommand(command); }, kHtmlName);
   if (TSkHtml* html = MainEngine->Get<TSkHtml>(kHtmlName)) {
     html->Viewer()->setNoSelect(true);
     connect(html->Viewer(), &platform::HtmlViewer::progress, this,
@@ -288,6 +294,7 @@ void TfrmMain::LoadTestPage(TSkHtml& html, const QString& text) {
   LoadedBase = AppDir() + Options.dir_test;
   html.Viewer()->loadText(LoadedText, LoadedBase);
   html.UpdateScrollBars();
+  html.SyncTree(html.Viewer()->currentFile());
 }
 
 void TfrmMain::RepaintView() {
@@ -436,6 +443,7 @@ void TfrmMain::ShowJournal() {
   LoadedText = lines->join(QStringLiteral("\r\n"));
   LoadedBase.clear();
   html->LoadLines(*lines);
+  html->SyncTree(html->Viewer()->currentFile());
 }
 
 void TfrmMain::ClearJournal() {
