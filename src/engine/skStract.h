@@ -34,6 +34,7 @@ class QObject;
 class QWidget;
 struct RCommand;
 class TSkForm;
+class TSkPopMenu;
 class TSkSkin;
 class TSkTheme;
 class TSkSplash;
@@ -85,6 +86,9 @@ public:
   // Creates the object of section `name` under `parent`; gives it back when it is a container.
   QWidget* MakeObject(QWidget* parent, const QString& name, const QString& type);
   void SetProperty(QObject& control, const QString& name, const QString& type);
+  // Only the keys of the type, none of the common ones: for objects that are no
+  // controls on a page (menus).
+  void SetTypeKeys(QObject& object, const QString& name, const QString& type);
   // Children of `container` whose master is `name`, depth first.
   void PlaceChildren(QWidget* container, const QString& name);
   // The page of this engine in the form's page set; none before the build made one.
@@ -184,6 +188,8 @@ private:
   void listObject(QObject& object, const TSkTypeRow& row);
   void advanceSplash();
   void applyStateButtons(const QString& shown, const QString& hidden);
+  void applyTypeKeys(QObject& object, const QString& name, const TSkTypeRow& row, const QStringList& keys);
+  bool addFavoriteItem(TSkPopMenu& menu, const QString& entry);
   void freeObjects();
 
   const TSkRegistry& registry_;

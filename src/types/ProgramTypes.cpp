@@ -11,6 +11,7 @@ void RegisterControlCommands(TSkRegistry& registry);  // click_but, visible, pan
 void RegisterHtmlTypes(TSkRegistry& registry);        // html
 void RegisterHtmlCommands(TSkRegistry& registry);     // html_load, html_back, ... html_print
 void RegisterMessageSteps(TSkRegistry& registry);     // list-box hints, the system's own messages
+void RegisterMenuRows(TSkRegistry& registry);         // pop_menu, menu_show, menu_del_favore
 
 void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterButtonRows(registry);
@@ -20,6 +21,7 @@ void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterHtmlTypes(registry);
   RegisterHtmlCommands(registry);
   RegisterMessageSteps(registry);
+  RegisterMenuRows(registry);
 }
 
 const TSkRegistry& ProgramTypes() {

@@ -174,6 +174,38 @@ TEST_F(SavedPositionTest, ThePositionIsWrittenAtDestructionAndReadAtTheBuild) {
   EXPECT_EQ(form->geometry(), QRect(40, 30, 500, 350));
 }
 
+TEST_F(SavedPositionTest, AMaximizedWindowComesBackMaximizedOverTheBoundsItIsRestoredTo) {
+  build("save_pos.txt");
+  form->setGeometry(40, 30, 500, 350);
+  form->show();
+  form->Frame->Maximize();
+  ASSERT_TRUE(form->Frame->IsMaximized());
+  engine.reset();
+  EXPECT_EQ(platform::RegistryKey("Software\\Tamiron\\Tests", false).readString("pos_frmFORM"),
+            "30;40;500;350;1");
+
+  form = std::make_unique<TfrmFORM>(nullptr);
+  build("save_pos.txt");
+  // Taken when it is shown (the offscreen platform does not draw it so).
+  EXPECT_TRUE(form->Frame->IsMaximized());
+  form->show();
+  form->Frame->Maximize();
+  EXPECT_FALSE(form->Frame->IsMaximized());
+  EXPECT_EQ(form->geometry(), QRect(40, 30, 500, 350));
+}
+
+TEST_F(SavedPositionTest, BoundsThatNoScreenShowsOrThatDoNotReadAreNotTaken) {
+  for (const char* stored : {"30;-9000;500;350;0", "30;40;0;350;0", "30;40;wide;350;0", "30;40;500"}) {
+    platform::RegistryKey("Software\\Tamiron\\Tests", true).writeString("pos_frmFORM", stored);
+    form = std::make_unique<TfrmFORM>(nullptr);
+    form->setGeometry(10, 20, 300, 200);
+    build("save_pos.txt");
+    EXPECT_EQ(form->geometry(), QRect(10, 20, 300, 200)) << stored;
+    engine->Discard();
+    engine.reset();
+  }
+}
+
 TEST_F(SavedPositionTest, WithoutARegistryKeyTheWriteIsReported) {
   build("save_pos_no_reg.txt");
   engine.reset();
