@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
 #include <QTest>
 
 #include "app/CommandLine.h"
@@ -169,8 +172,14 @@ private:
     out_.write(QJsonDocument(dump).toJson(QJsonDocument::Compact) + '\n');
   }
 
+  // The window as the pupil sees it: with the menus that are open over it.
   void Screenshot(const QString& file) {
-    if (!main_.grab().save(startFolder_.absoluteFilePath(file)))
+    QImage picture = main_.grab().toImage();
+    QPainter painter(&picture);
+    for (QMenu* menu : main_.findChildren<QMenu*>())
+      if (menu->isVisible()) painter.drawPixmap(main_.mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    if (!picture.save(startFolder_.absoluteFilePath(file)))
       throw TStepError{QStringLiteral("cannot write ") + file};
   }
 

@@ -13,6 +13,7 @@
 #include "app/AnswerCheck.h"
 #include "app/ScriptMode.h"
 #include "platform/Environment.h"
+#include "platform/Registry.h"
 
 namespace {
 
@@ -343,6 +344,38 @@ TEST(Script, TheDemosLessonsLeadToTheTestAndTheInstruction) {
     EXPECT_FALSE(Visible(lesson, "but_rep_test"));
     EXPECT_TRUE(Visible(run.dumps[1], "but_test_examen"));
   }
+}
+
+// The demo's back and forward buttons have menus of the pages read, and the window
+// keeps its place (maximized here) for the next start.
+TEST(Script, TheDemosHistoryMenusListThePagesReadAndTheWindowKeepsItsPlace) {
+  QTemporaryDir home;
+  const QString steps = testing_support::writeFile(
+      home, "steps.txt",
+      "click but_lesson1\nclick but_lesson2\nclick but_back\n"
+      "run menu_show*menu_back*but_back\nrun menu_show*menu_forward*but_forward\nrun form_maxi\ndump\n");
+  const TRun run = RunSteps(steps, home.path());
+  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
+  ASSERT_EQ(run.dumps.size(), 1);
+  const QJsonObject& dump = run.dumps[0];
+  EXPECT_TRUE(dump["html"]["file"].toString().endsWith("lesson1.htm"));
+  const auto item = [](const char* caption, const char* action) {
+    return QJsonObject{{"caption", caption}, {"action", action}, {"shortcut", ""}, {"checked", false}};
+  };
+  EXPECT_EQ(
+      ObjectNamed(dump, "menu_back")["items"].toArray(),
+      (QJsonArray{item("Как работать с учебником", "html_go_history*html*2//nil*content\\instruction.htm")}));
+  EXPECT_EQ(ObjectNamed(dump, "menu_forward")["items"].toArray(),
+            (QJsonArray{item("§ 2. План и карта", "html_go_history*html*0//nil*content\\lesson2.htm")}));
+  EXPECT_EQ(ObjectNamed(dump, "but_back")["type"].toString(), "sp_button");
+  EXPECT_TRUE(dump["messages"].toArray().isEmpty());
+
+  platform::RegistryKey::setStoreFolder(home.path());
+  const QStringList place =
+      platform::RegistryKey("Software\\Tamiron\\Geography6", false).readString("pos_frmMain").split(';');
+  platform::RegistryKey::setStoreFolder(QString());
+  ASSERT_EQ(place.size(), 5);
+  EXPECT_EQ(place[4], "1");
 }
 
 // The lesson's table of rivers is sorted by length, as its order promises.
