@@ -86,6 +86,7 @@ public:
     };
     const Step step = steps.value(verb);
     if (!step) throw TStepError{QStringLiteral("unknown step ") + verb};
+    if (step != &TScriptRunner::Dump && step != &TScriptRunner::Screenshot) CloseMenus();
     (this->*step)(rest);
     QApplication::processEvents();
   }
@@ -95,6 +96,13 @@ private:
     TSkHtml* html = main_.MainEngine->Get<TSkHtml>(QStringLiteral("html"));
     if (!html) throw TStepError{QStringLiteral("the main window has no HTML view \"html\"")};
     return *html->Viewer();
+  }
+
+  // A pupil closes an open menu before acting in the window; the offscreen platform
+  // would leave it open.
+  void CloseMenus() {
+    for (QMenu* menu : main_.findChildren<QMenu*>())
+      if (menu->isVisible()) menu->close();
   }
 
   void Run(const QString& command) { main_.MainEngine->DoCommand(command); }
