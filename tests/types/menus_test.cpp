@@ -215,6 +215,7 @@ TEST_F(FavoritesTest, AFavouriteBecomesAnItemOfEveryFavouritesMenuBetweenTheFixe
                                                       {"Очистить", "clear", "", false}}));
   EXPECT_EQ(pages().ItemAt(1)->Data, "pages\\p1.htm");
   EXPECT_EQ(itemsOf(plain()), (std::vector<TItemLook>{{"Урок", "pages\\p1.htm", "", false}}));
+  EXPECT_EQ(form->Frame->SystemMenuLink(), &plain());  // the window's menu keeps them too
   pages().ItemAt(1)->trigger();
   EXPECT_TRUE(get<TSkHtml>("view").Viewer()->currentFile().endsWith("p1.htm"));
   EXPECT_TRUE(errors().isEmpty());
