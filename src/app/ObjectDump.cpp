@@ -9,10 +9,12 @@
 #include <QSet>
 #include <QWidget>
 
+#include "controls/TreeViewBase.h"
 #include "controls/VisibilityToggle.h"
 #include "controls/skPic.h"
 #include "controls/skPopMenu.h"
 #include "controls/skSpButton.h"
+#include "controls/skTreeView.h"
 #include "engine/skStract.h"
 
 namespace {
@@ -49,6 +51,34 @@ void addMenuItems(const QWidget& widget, QJsonObject& entry) {
   entry["items"] = items;
 }
 
+// A tree's items in the order shown, parents first; `checked` is null for an item
+// without a check box.
+QJsonArray treeItems(const TTreeViewBase& tree) {
+  QJsonArray items;
+  for (const QTreeWidgetItem* item : tree.AllItems()) {
+    const QVariant check = item->data(0, Qt::CheckStateRole);
+    items.append(
+        QJsonObject{{"caption", item->text(0)},
+                    {"data", tree.DataOf(*item)},
+                    {"level", TTreeViewBase::LevelOf(*item)},
+                    {"expanded", item->isExpanded()},
+                    {"selected", item == tree.SelectedItem()},
+                    {"checked", check.isValid() ? QJsonValue(check.toInt() == Qt::Checked) : QJsonValue()}});
+  }
+  return items;
+}
+
+void addTree(const QWidget& widget, QJsonObject& entry) {
+  const auto* tree = qobject_cast<const TTreeViewBase*>(&widget);
+  if (!tree) return;
+  entry["items"] = treeItems(*tree);
+  // The way back and forth of a tree with a history, newest first.
+  if (const auto* history = qobject_cast<const TSkTree*>(tree)) {
+    entry["history"] = QJsonArray::fromStringList(history->Captions);
+    entry["history_position"] = history->Position;
+  }
+}
+
 QJsonObject dumpObject(TSkStract& engine, QObject& object, const QSet<const QObject*>& created) {
   QJsonObject entry;
   entry["name"] = object.objectName();
@@ -67,6 +97,7 @@ QJsonObject dumpObject(TSkStract& engine, QObject& object, const QSet<const QObj
   entry["enabled"] = !widget->testAttribute(Qt::WA_ForceDisabled);
   addText(*widget, entry);
   addMenuItems(*widget, entry);
+  addTree(*widget, entry);
   return entry;
 }
 

@@ -1,12 +1,16 @@
 // The popup menus: the row of `pop_menu` (its keys, then its fixed and last items
-// from the section's lists), the click of an item, the history menus refilled each
-// time they open, and the menu and favourite commands.
+// from the section's lists), the click of an item, the history menus of views and
+// trees refilled each time they open, and the menu and favourite commands.
+#include <algorithm>
+
 #include "controls/skButton.h"
 #include "controls/skForm.h"
 #include "controls/skFrame.h"
 #include "controls/skHTML.h"
 #include "controls/skPopMenu.h"
 #include "controls/skSpButton.h"
+#include "controls/skTreeView.h"
+#include "controls/skTreeViewEx.h"
 #include "engine/skStract.h"
 
 namespace {
@@ -88,10 +92,32 @@ void fillViewHistory(TSkPopMenu& menu, TSkHtml& view) {
     for (int i = 0; i < current && i < files.size(); ++i) add(i);
 }
 
+// One item per history position whose node is still there: back, forward, or all of
+// them with the node shown checked.
+void fillTreeHistory(TSkPopMenu& menu, TSkTree& tree) {
+  const auto add = [&](int i, bool markShown) {
+    const QTreeWidgetItem* node = tree.HistoryNode(i);
+    if (!node) return;
+    TSkItem* item = menu.AddItem(
+        tree.Captions.value(i),
+        QStringLiteral("tree_go_history*") + menu.HistorySource + QLatin1Char('*') + QString::number(i),
+        QString());
+    if (markShown && node == tree.SelectedItem()) item->SetChecked(true);
+  };
+  const int count = static_cast<int>(tree.History.size());
+  if (menu.HistoryBack)
+    for (int i = tree.Position + 1; i < count; ++i) add(i, false);
+  if (menu.HistoryPrev)
+    for (int i = 0; i < tree.Position && i < count; ++i) add(i, false);
+  if (menu.HistoryFull)
+    for (int i = 0; i < count; ++i) add(i, true);
+}
+
 void fillHistoryMenu(TSkStract& e, TSkPopMenu& menu) {
   if (!menu.ShowsHistory()) return;
   menu.Clear();
   if (TSkHtml* view = e.Find<TSkHtml>(menu.HistorySource)) fillViewHistory(menu, *view);
+  if (TSkTree* tree = e.Find<TSkTree>(menu.HistorySource)) fillTreeHistory(menu, *tree);
 }
 
 void registerPopMenu(TSkRegistry& r) {
@@ -146,6 +172,32 @@ void menuShow(const TSkCommandCall& c) {
   menu->popup(QPoint(at.x(), at.y() + height));
 }
 
+// A node of a plain tree is named by the tree's action and the node's place among
+// all the tree's nodes.
+QString treeFavoriteTarget(const TSkTree& tree, const QTreeWidgetItem& node) {
+  const std::vector<QTreeWidgetItem*> all = tree.AllItems();
+  const auto at = std::find(all.begin(), all.end(), &node) - all.begin();
+  return tree.Action + QLatin1Char('*') + QString::number(at);
+}
+
+void treeAddFavorite(const TSkCommandCall& c) {
+  TSkTree* tree = c.Engine.Get<TSkTree>(c.P1);
+  const QTreeWidgetItem* node = tree ? tree->SelectedItem() : nullptr;
+  if (node) c.Engine.AddFavorite(node->text(0) + QLatin1Char('=') + treeFavoriteTarget(*tree, *node));
+}
+
+void treeDelFavorite(const TSkCommandCall& c) {
+  TSkTree* tree = c.Engine.Get<TSkTree>(c.P1);
+  const QTreeWidgetItem* node = tree ? tree->SelectedItem() : nullptr;
+  if (node) c.Engine.DelFavorite(treeFavoriteTarget(*tree, *node));
+}
+
+void treeExAddFavorite(const TSkCommandCall& c) {
+  TSkTreeEx* tree = c.Engine.Get<TSkTreeEx>(c.P1);
+  if (!tree || tree->SelectedData().isEmpty()) return;
+  c.Engine.AddFavorite(tree->currentItem()->text(0) + QLatin1Char('=') + tree->SelectedData());
+}
+
 }  // namespace
 
 void RegisterMenuRows(TSkRegistry& r) {
@@ -153,4 +205,7 @@ void RegisterMenuRows(TSkRegistry& r) {
   r.Command(QStringLiteral("menu_show"), menuShow);
   r.Command(QStringLiteral("menu_del_favore"),
             [](const TSkCommandCall& c) { c.Engine.DelFavorite(c.Command.Params); });
+  r.Command(QStringLiteral("tree_add_favorite"), treeAddFavorite);
+  r.Command(QStringLiteral("tree_del_favorite"), treeDelFavorite);
+  r.Command(QStringLiteral("treeex_add_favorite"), treeExAddFavorite);
 }

@@ -101,7 +101,9 @@ TEST(Script, TakesTheDemoTestRightAndFindsItInTheJournal) {
       ++typed;
       EXPECT_FALSE(form["value"].toString().isEmpty());
     }
-    if (form["type"] == "select") EXPECT_EQ(form["value"], form["attributes"]["need"]);
+    if (form["type"] == "select") {
+      EXPECT_EQ(form["value"], form["attributes"]["need"]);
+    }
   }
   EXPECT_GT(radios, 0);
   EXPECT_EQ(typed, 2);
@@ -195,7 +197,7 @@ TEST(Script, ATestIsLeftOnlyWhenThePupilSaysSo) {
   const char* lesson = "run html_load*html*content\\lesson1.htm\n";
   const Case cases[] = {
       {"", "run html_load*html*content\\lesson1.htm", false},
-      {"", "click but_lesson2", false},
+      {"", "click tree_content Глава 2. Изображения земной поверхности", false},
       {"", "run go_diary", false},
       {"", "run act_instruction", false},
       {"", "click but_no_test", false},
@@ -212,7 +214,7 @@ TEST(Script, ATestIsLeftOnlyWhenThePupilSaysSo) {
     SCOPED_TRACE(c.step);
     const TRun run = RunText(
         QStringLiteral("%1run go_examen\ntick 5\ndump\nreply no\n%2\ntick 1\ndump\nreply yes\n%2\ndump\n")
-            .arg(QLatin1String(c.before), QLatin1String(c.step))
+            .arg(QString::fromUtf8(c.before), QString::fromUtf8(c.step))
             .toUtf8());
     ASSERT_EQ(run.dumps.size(), 3);
     const QJsonObject &test = run.dumps[0], &kept = run.dumps[1], &left = run.dumps[2];
@@ -336,7 +338,9 @@ TEST(Script, TheDemosLessonsLeadToTheTestAndTheInstruction) {
   for (const char* screen : screens) {
     SCOPED_TRACE(screen);
     const TRun run = RunText(QByteArray(screen) +
-                             "click but_lesson2\ndump\nclick but_instruction\nclick but_lesson3\n"
+                             "click tree_content Глава 2. Изображения земной поверхности\n"
+                             "click tree_content § 2. План и карта\ndump\nclick but_instruction\n"
+                             "click tree_content Глава 3. Гидросфера\nclick tree_content § 3. Реки и озёра\n"
                              "click but_test_go\ndump\n");
     ASSERT_EQ(run.dumps.size(), 2);
     const QJsonObject& lesson = run.dumps[0];
@@ -346,41 +350,103 @@ TEST(Script, TheDemosLessonsLeadToTheTestAndTheInstruction) {
   }
 }
 
-// The demo's back and forward buttons have menus of the pages read, and the window
-// keeps its place (maximized here) for the next start.
-TEST(Script, TheDemosHistoryMenusListThePagesReadAndTheWindowKeepsItsPlace) {
+// The demo's back and forward buttons have menus of the pages read; a lesson marked
+// as a favourite and the window's place (maximized here) are there at the next start.
+TEST(Script, TheDemosHistoryMenusFavouritesAndWindowPlace) {
   QTemporaryDir home;
   const QString steps = testing_support::writeFile(
       home, "steps.txt",
-      "click but_lesson1\nclick but_lesson2\nclick but_back\n"
-      "run menu_show*menu_back*but_back\nrun menu_show*menu_forward*but_forward\nrun form_maxi\ndump\n");
-  const TRun run = RunSteps(steps, home.path());
-  ASSERT_EQ(run.result, 0) << run.errors.toStdString();
-  ASSERT_EQ(run.dumps.size(), 1);
-  const QJsonObject& dump = run.dumps[0];
-  EXPECT_TRUE(dump["html"]["file"].toString().endsWith("lesson1.htm"));
-  const auto item = [](const char* caption, const char* action) {
-    return QJsonObject{{"caption", caption}, {"action", action}, {"shortcut", ""}, {"checked", false}};
-  };
-  EXPECT_EQ(
-      ObjectNamed(dump, "menu_back")["items"].toArray(),
-      (QJsonArray{item("Как работать с учебником", "html_go_history*html*2//nil*content\\instruction.htm")}));
-  EXPECT_EQ(ObjectNamed(dump, "menu_forward")["items"].toArray(),
-            (QJsonArray{item("§ 2. План и карта", "html_go_history*html*0//nil*content\\lesson2.htm")}));
-  EXPECT_EQ(ObjectNamed(dump, "but_back")["type"].toString(), "sp_button");
-  EXPECT_TRUE(dump["messages"].toArray().isEmpty());
-
+      "click tree_content Глава 1. Планета Земля\nclick tree_content § 1. Земля во Вселенной\n"
+      "click but_back\nrun menu_show*menu_back*but_back\nrun menu_show*menu_forward*but_forward\n"
+      "key Ctrl+D\nrun form_maxi\ndump\n");
+  const TRun first = RunSteps(steps, home.path());
+  ASSERT_EQ(first.result, 0) << first.errors.toStdString();
   platform::RegistryKey::setStoreFolder(home.path());
   const QStringList place =
       platform::RegistryKey("Software\\Tamiron\\Geography6", false).readString("pos_frmMain").split(';');
   platform::RegistryKey::setStoreFolder(QString());
   ASSERT_EQ(place.size(), 5);
   EXPECT_EQ(place[4], "1");
+  const QString again = testing_support::writeFile(home, "again.txt", "dump\n");
+  const TRun second = RunSteps(again, home.path());
+  ASSERT_EQ(second.result, 0) << second.errors.toStdString();
+  ASSERT_EQ(first.dumps.size(), 1);
+  ASSERT_EQ(second.dumps.size(), 1);
+
+  const QJsonObject& dump = first.dumps[0];
+  EXPECT_TRUE(dump["html"]["file"].toString().endsWith("chapter1.htm"));
+  const auto item = [](const QString& caption, const QString& action, const char* shortcut = "") {
+    return QJsonObject{{"caption", caption}, {"action", action}, {"shortcut", shortcut}, {"checked", false}};
+  };
+  EXPECT_EQ(
+      ObjectNamed(dump, "menu_back")["items"].toArray(),
+      (QJsonArray{item("Как работать с учебником", "html_go_history*html*2//nil*content\\instruction.htm")}));
+  EXPECT_EQ(
+      ObjectNamed(dump, "menu_forward")["items"].toArray(),
+      (QJsonArray{item("§ 1. Земля во Вселенной", "html_go_history*html*0//nil*content\\lesson1.htm")}));
+  EXPECT_TRUE(dump["messages"].toArray().isEmpty());
+
+  const QString open =
+      "html_load*html*content\\chapter1.htm//visible*but_test_go*true//visible*but_rep_test*false//"
+      "enabled*but_instruction*true";
+  const QJsonArray favorites{item("Добавить урок в избранное", "treeex_add_favorite*tree_content", "Ctrl+D"),
+                             item("Глава 1. Планета Земля", open), item("-", "nil"),
+                             item("Убрать урок из избранного…", "menu_show*menu_unfavorite*but_favorites")};
+  EXPECT_EQ(ObjectNamed(dump, "menu_favorites")["items"].toArray(), favorites);
+  EXPECT_EQ(ObjectNamed(second.dumps[0], "menu_favorites")["items"].toArray(), favorites);
+}
+
+// The item of the page on screen is marked in the contents, whichever way the page
+// came; pages that are no item of it (the instruction, the test) leave nothing marked.
+TEST(Script, TheDemosContentsMarkThePageOnScreen) {
+  const TRun run = RunText(
+      "dump\n"
+      "click tree_content Глава 3. Гидросфера\nclick tree_content § 3. Реки и озёра\ndump\n"
+      "click tree_content Озёра\ndump\n"
+      "key Alt+Left\ndump\n"
+      "key Backspace\nkey Backspace\ndump\n"
+      "key Alt+Right\nrun go_examen\nreply no\nclick tree_content Глава 1. Планета Земля\ndump\n");
+  ASSERT_EQ(run.dumps.size(), 6);
+  const auto marked = [](const QJsonObject& dump) {
+    QStringList items;
+    for (const QJsonValue& item : ObjectNamed(dump, "tree_content")["items"].toArray())
+      if (item["selected"].toBool()) items << item["caption"].toString();
+    return items;
+  };
+  const auto open = [](const QJsonObject& dump) {
+    QStringList items;
+    for (const QJsonValue& item : ObjectNamed(dump, "tree_content")["items"].toArray())
+      if (item["expanded"].toBool()) items << item["caption"].toString();
+    return items;
+  };
+  const struct {
+    const char* page;
+    QStringList marked;
+    QStringList open;
+  } expected[] = {
+      {"instruction.htm", {}, {}},
+      {"lesson3.htm", {"§ 3. Реки и озёра"}, {"Глава 3. Гидросфера", "§ 3. Реки и озёра"}},
+      {"lesson3.htm", {"Озёра"}, {"Глава 3. Гидросфера", "§ 3. Реки и озёра"}},
+      {"chapter3.htm", {"Глава 3. Гидросфера"}, {"Глава 3. Гидросфера", "§ 3. Реки и озёра"}},
+      {"instruction.htm", {}, {"Глава 3. Гидросфера", "§ 3. Реки и озёра"}},
+      {"test\\", {}, {"Глава 1. Планета Земля"}},
+  };
+  for (int i = 0; i < run.dumps.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(run.dumps[i]["html"]["file"].toString().endsWith(expected[i].page))
+        << run.dumps[i]["html"]["file"].toString().toStdString();
+    EXPECT_EQ(marked(run.dumps[i]), expected[i].marked);
+    EXPECT_EQ(open(run.dumps[i]), expected[i].open);
+  }
+  // An item chosen during the test asked first, and the test stayed.
+  EXPECT_EQ(Questions(run.dumps[5]), QJsonArray{kLeaveQuestion});
+  EXPECT_TRUE(Visible(run.dumps[5], "but_test_examen")) << "the test stayed";
 }
 
 // The lesson's table of rivers is sorted by length, as its order promises.
 TEST(Script, TheDemosRiversStandInTheOrderOfTheirLength) {
-  const TRun run = RunText("click but_lesson3\ndump\n");
+  const TRun run =
+      RunText("click tree_content Глава 3. Гидросфера\nclick tree_content § 3. Реки и озёра\ndump\n");
   ASSERT_EQ(run.dumps.size(), 1);
   const QString text = run.dumps[0]["html"]["text"].toString();
   static const QRegularExpression row(QStringLiteral("\n([^\t\n]+)\t(\\d+)\t"));
@@ -412,6 +478,9 @@ TEST(Script, AStepThatCannotBePerformedEndsTheRunWithItsLine) {
       {"dump\nfly away\ndump\n", 1, ":2: unknown step fly"},
       {"click but_test_examen\n", 1, ":1: but_test_examen is not visible"},
       {"click no_such_button\n", 1, ":1: no control no_such_button"},
+      {"click tree_content § 2. План и карта\n", 1, ":1: § 2. План и карта is not shown in tree_content"},
+      {"click tree_content Глава 9\n", 1, ":1: tree_content has no item Глава 9"},
+      {"click label_book Глава 1\n", 1, ":1: label_book has no items"},
       {"run go_examen\nanswer 999 1\n", 1, ":2: the page has no form control with the id 999"},
       {"tick many\n", 1, ":1: not a number of ticks: many"},
       {"key Ctrl+\n", 1, ":1: not a shortcut"},

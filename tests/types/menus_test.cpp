@@ -15,6 +15,8 @@
 #include "controls/skHTML.h"
 #include "controls/skPopMenu.h"
 #include "controls/skSpButton.h"
+#include "controls/skTreeView.h"
+#include "controls/skTreeViewEx.h"
 #include "platform/Registry.h"
 
 using testing_support::DescribedForm;
@@ -45,6 +47,13 @@ QStringList captionsOf(const TSkPopMenu& menu) {
   QStringList captions;
   for (const TSkItem* item : menu.Items()) captions << item->text();
   return captions;
+}
+
+// The menu as it is when it opens.
+TSkPopMenu& openedMenu(TSkPopMenu& m) {
+  QTimer::singleShot(0, &m, &QMenu::close);
+  m.exec(QPoint(0, 0));
+  return m;
 }
 
 class MenusTest : public DescribedForm {
@@ -150,13 +159,7 @@ protected:
     for (const char* page : {"pages\\p1.htm", "pages\\p2.htm", "pages\\p3.htm"})
       engine->DoCommand(QStringLiteral("html_load*view*") + page);
   }
-  // The menu as it is when it opens.
-  TSkPopMenu& opened(const QString& name) {
-    auto& m = get<TSkPopMenu>(name);
-    QTimer::singleShot(0, &m, &QMenu::close);
-    m.exec(QPoint(0, 0));
-    return m;
-  }
+  TSkPopMenu& opened(const QString& name) { return openedMenu(get<TSkPopMenu>(name)); }
   platform::HtmlViewer& viewer() { return *get<TSkHtml>("view").Viewer(); }
 };
 
@@ -181,6 +184,61 @@ TEST_F(HistoryMenuTest, TheWayForwardListsTheNewerPagesFromTheNewest) {
   EXPECT_EQ(itemsOf(opened("menu_forward")),
             (std::vector<TItemLook>{{"p3.htm", "html_go_history*view*0//nil*pages\\p3.htm", "", false},
                                     {"Океаны", "html_go_history*view*1//nil*pages\\p2.htm", "", false}}));
+}
+
+// Four nodes chosen in turn, then one step back: the node of "Урок 2" is shown.
+class TreeMenuTest : public DescribedForm {
+protected:
+  TreeMenuTest() { platform::RegistryKey::setStoreFolder(store_.path()); }
+  ~TreeMenuTest() override {
+    engine.reset();
+    platform::RegistryKey::setStoreFolder(QString());
+  }
+  void SetUp() override {
+    build("tree_menus.txt");
+    for (const char* key : {"ch1", "l1", "l2", "ch2"}) tree().SetSelectedItem(tree().FindNode(key));
+    engine->DoCommand("tree_back*tree");
+    host.clear();
+  }
+  TSkTree& tree() { return get<TSkTree>("tree"); }
+  std::vector<TItemLook> historyOf(const char* menu) { return itemsOf(openedMenu(get<TSkPopMenu>(menu))); }
+
+  QTemporaryDir store_;
+};
+
+TEST_F(TreeMenuTest, HistoryMenusListTheWayBackTheWayForwardOrAllWithTheNodeShownChecked) {
+  ASSERT_EQ(tree().SelectedData(), "l2");
+  EXPECT_EQ(historyOf("menu_back"),
+            (std::vector<TItemLook>{{"Урок 1", "tree_go_history*tree*2", "", false},
+                                    {"Глава 1", "tree_go_history*tree*3", "", false}}));
+  EXPECT_EQ(historyOf("menu_forward"),
+            (std::vector<TItemLook>{{"Глава 2", "tree_go_history*tree*0", "", false}}));
+  EXPECT_EQ(historyOf("menu_all"),
+            (std::vector<TItemLook>{{"Глава 2", "tree_go_history*tree*0", "", false},
+                                    {"Урок 2", "tree_go_history*tree*1", "", true},
+                                    {"Урок 1", "tree_go_history*tree*2", "", false},
+                                    {"Глава 1", "tree_go_history*tree*3", "", false}}));
+  get<TSkPopMenu>("menu_back").ItemAt(1)->trigger();
+  EXPECT_EQ(tree().SelectedData(), "ch1");
+  EXPECT_EQ(host, QStringList{"probe*ch1"});
+  // Nodes that are gone are not listed.
+  tree().LoadContent("contents.txt");
+  EXPECT_TRUE(historyOf("menu_all").empty());
+}
+
+TEST_F(TreeMenuTest, TheFavouritesOfBothTrees) {
+  engine->DoCommand("tree_add_favorite*tree");  // "Урок 2", the third node of all
+  auto& treeEx = get<TSkTreeEx>("tree_ex");
+  treeEx.SelectData("l1");
+  engine->DoCommand("treeex_add_favorite*tree_ex");
+  treeEx.SelectData("nothing");
+  engine->DoCommand("treeex_add_favorite*tree_ex");  // nothing selected: nothing added
+  EXPECT_EQ(*engine->Favorites, (QStringList{"Урок 1=l1", "Урок 2=probe*2"}));
+  EXPECT_EQ(captionsOf(get<TSkPopMenu>("menu_fav")), (QStringList{"Урок 1", "Урок 2"}));
+  engine->DoCommand("tree_del_favorite*tree");
+  EXPECT_EQ(*engine->Favorites, QStringList{"Урок 1=l1"});
+  EXPECT_EQ(captionsOf(get<TSkPopMenu>("menu_fav")), QStringList{"Урок 1"});
+  EXPECT_TRUE(errors().isEmpty());
 }
 
 // Favourites in a settings store of their own.
