@@ -186,14 +186,22 @@ TEST_F(HistoryMenuTest, TheWayForwardListsTheNewerPagesFromTheNewest) {
                                     {"Океаны", "html_go_history*view*1//nil*pages\\p2.htm", "", false}}));
 }
 
-// Four nodes chosen in turn, then one step back: the node of "Урок 2" is shown.
-class TreeMenuTest : public DescribedForm {
+// A window whose favourites and place go to a settings store of its own.
+class StoredForm : public DescribedForm {
 protected:
-  TreeMenuTest() { platform::RegistryKey::setStoreFolder(store_.path()); }
-  ~TreeMenuTest() override {
+  StoredForm() { platform::RegistryKey::setStoreFolder(store_.path()); }
+  ~StoredForm() override {
+    // Written before the store goes.
     engine.reset();
     platform::RegistryKey::setStoreFolder(QString());
   }
+
+  QTemporaryDir store_;
+};
+
+// Four nodes chosen in turn, then one step back: the node of "Урок 2" is shown.
+class TreeMenuTest : public StoredForm {
+protected:
   void SetUp() override {
     build("tree_menus.txt");
     for (const char* key : {"ch1", "l1", "l2", "ch2"}) tree().SetSelectedItem(tree().FindNode(key));
@@ -202,8 +210,6 @@ protected:
   }
   TSkTree& tree() { return get<TSkTree>("tree"); }
   std::vector<TItemLook> historyOf(const char* menu) { return itemsOf(openedMenu(get<TSkPopMenu>(menu))); }
-
-  QTemporaryDir store_;
 };
 
 TEST_F(TreeMenuTest, HistoryMenusListTheWayBackTheWayForwardOrAllWithTheNodeShownChecked) {
@@ -241,14 +247,8 @@ TEST_F(TreeMenuTest, TheFavouritesOfBothTrees) {
   EXPECT_TRUE(errors().isEmpty());
 }
 
-// Favourites in a settings store of their own.
-class FavoritesTest : public DescribedForm {
+class FavoritesTest : public StoredForm {
 protected:
-  FavoritesTest() { platform::RegistryKey::setStoreFolder(store_.path()); }
-  ~FavoritesTest() override {
-    engine.reset();
-    platform::RegistryKey::setStoreFolder(QString());
-  }
   void SetUp() override { build("favorites.txt"); }
   // The engine ends, as at shutdown, and the window is built again.
   void restart() {
@@ -261,8 +261,6 @@ protected:
   }
   TSkPopMenu& pages() { return get<TSkPopMenu>("menu_pages"); }
   TSkPopMenu& plain() { return get<TSkPopMenu>("menu_plain"); }
-
-  QTemporaryDir store_;
 };
 
 TEST_F(FavoritesTest, AFavouriteBecomesAnItemOfEveryFavouritesMenuBetweenTheFixedAndTheLastItems) {
