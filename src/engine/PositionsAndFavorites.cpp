@@ -49,6 +49,14 @@ bool onSomeScreen(const QRect& r) {
 
 }  // namespace
 
+bool IsTextbookRegistryKey(const QString& path) {
+  static const QStringList systemVendors = {"microsoft", "classes", "policies", "wow6432node", "clients"};
+  QString names = path;
+  names.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  const QStringList keys = names.toLower().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+  return keys.size() >= 2 && keys[0] == QLatin1String("software") && !systemVendors.contains(keys[1]);
+}
+
 void TSkStract::WriteReg(const QString& name, const QString& value) {
   if (RegPath.isEmpty()) return Error(kNoRegPath);
   platform::RegistryKey key(RegPath, true);

@@ -40,6 +40,11 @@ class TSkTheme;
 class TSkSplash;
 enum class TSkEngineHook;
 
+// Whether a textbook may keep its settings under `path` (its `reg_dat`): a key of its
+// own under Software, not one of those the system's behaviour is kept in (programs
+// started at logon, file types, policies).
+bool IsTextbookRegistryKey(const QString& path);
+
 // The value put into an action template: "insert" replaced by `value`, or, with
 // `append` and no "insert", "*" and the value appended.
 QString FillTemplate(const QString& templ, const QString& value, bool append);

@@ -206,6 +206,36 @@ TEST_F(SavedPositionTest, BoundsThatNoScreenShowsOrThatDoNotReadAreNotTaken) {
   }
 }
 
+// A textbook keeps its values under a key of its own, never where the system acts on
+// them (programs started at logon, file types, policies).
+TEST_F(SavedPositionTest, TheRegistryKeyIsATextbooksOwn) {
+  const struct {
+    const char* key;
+    bool taken;
+  } cases[] = {
+      {"Software\\Tamiron\\Tests", true},
+      {"\\Software\\Vor\\Brunsalvoxia", true},
+      {"Software\\Microsoft\\Windows\\CurrentVersion\\Run", false},
+      {"software/classes/exefile/shell/open/command", false},
+      {"Software\\Policies\\Tamiron", false},
+      {"Environment", false},
+      {"Software", false},
+  };
+  for (const auto& c : cases) {
+    dialogs->shown.clear();
+    buildText(QStringLiteral("[main]\ntype=form\nreg_dat=%1\n").arg(c.key));
+    EXPECT_EQ(engine->RegPath, c.taken ? QString(c.key) : QString()) << c.key;
+    const QStringList expected =
+        c.taken ? QStringList()
+                : QStringList{
+                      QString::fromUtf8("struct_gen.txt\r\nSetProperty. Объект main: ключ reg_dat не ключ "
+                                        "учебника (Software\\Издатель\\Учебник): ") +
+                      c.key};
+    EXPECT_EQ(errors(), expected) << c.key;
+    engine->Discard();
+  }
+}
+
 TEST_F(SavedPositionTest, WithoutARegistryKeyTheWriteIsReported) {
   build("save_pos_no_reg.txt");
   engine.reset();
