@@ -136,7 +136,8 @@ void registerPopMenu(TSkRegistry& r) {
              TSkForm& form = *c.Engine.Form;
              form.Frame->SetSystemMenuLink(c.Bool(false) ? &m : form.SystemMenu);
            })
-      .Number("length", [](TSkPopMenu& m, int n) { m.CaptionLength = n; })
+      // A length below 0 limits nothing, as 0 does, rather than emptying every caption.
+      .Number("length", [](TSkPopMenu& m, int n) { m.CaptionLength = qMax(0, n); })
       .Key("favorite",
            [](const TSkKeyCall& c, TSkPopMenu&) {
              if (!c.Bool(false)) return;
