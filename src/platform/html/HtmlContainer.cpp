@@ -231,7 +231,7 @@ int HtmlContainer::text_width(const tchar_t* text, litehtml::uint_ptr hFont) {
   // litehtml sets every word and space at whole pixels; handing out the exact widths
   // rounded as a running sum keeps a line as long as the browser's, so it breaks where
   // the browser breaks it, instead of gaining a fraction of a pixel at every space.
-  const double exact = QFontMetricsF(font(hFont).font).horizontalAdvance(fromLite(text));
+  const double exact = font(hFont).shaped(text).advance;
   measuredWidth_ += exact;
   const int width = qRound(measuredWidth_) - handedWidth_;
   handedWidth_ += width;
@@ -260,12 +260,12 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const tchar_t* text, liteh
   const HtmlFont& f = font(hFont);
   const int baseline = pos.y + f.metrics.ascent();
   const double left = exactLeft(text, pos, baseline);
-  const QString shown = fromLite(text);
+  const ShapedText& shown = f.shaped(text);
   const bool decorated = f.font.underline() || f.font.strikeOut() || f.font.overline();
-  if (!decorated && shown.trimmed().isEmpty()) return;
+  if (!decorated && shown.blank) return;
   painter->setFont(f.font);
   painter->setPen(toQColor(color));
-  painter->drawText(QPointF(left, baseline), shown);
+  painter->drawText(QPointF(left, baseline), shown.text);
 }
 
 int HtmlContainer::pt_to_px(int pt) const {

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include "platform/html/LiteText.h"
+
 namespace platform::html {
 
 namespace {
@@ -87,6 +89,18 @@ QString chooseFamily(const QString& familyList, const QString& fallback) {
 
 HtmlFont::HtmlFont(const QString& family, int pixelSize, int weight, bool italic, bool underline,
                    bool strikeOut, bool overline)
-    : font(makeFont(family, pixelSize, weight, italic, underline, strikeOut, overline)), metrics(font) {}
+    : font(makeFont(family, pixelSize, weight, italic, underline, strikeOut, overline)),
+      metrics(font),
+      exactMetrics_(font) {}
+
+const ShapedText& HtmlFont::shaped(const litehtml::tchar_t* text) const {
+  const TextView key(text);
+  if (const auto found = shaped_.find(key); found != shaped_.end()) return found->second;
+  ShapedText piece;
+  piece.text = fromLite(text);
+  piece.advance = exactMetrics_.horizontalAdvance(piece.text);
+  piece.blank = piece.text.trimmed().isEmpty();
+  return shaped_.emplace(litehtml::tstring(key), std::move(piece)).first->second;
+}
 
 }  // namespace platform::html

@@ -160,6 +160,11 @@ std::optional<int> lineBaseline(litehtml::box& line) {
   return std::nullopt;
 }
 
+// What litehtml counts as a sibling in the positions of :first-child and :last-child.
+bool isNotText(const litehtml::element::ptr& el) {
+  return el->get_display() != litehtml::display_inline_text;
+}
+
 }  // namespace
 
 template <class Base>
@@ -430,6 +435,26 @@ void HtmlTag<Base>::justifyLines() {
     this->get_line_left_right(line.top(), this->m_pos.width, left, right);
     justifyLine(line, right);
   }
+}
+
+// litehtml tells :first-child and :last-child by counting the siblings up to the element,
+// so that styling the body of a long page takes the square of its length; the element
+// is the first (or last) child that is not text, which is found at once.
+template <class Base>
+bool HtmlTag<Base>::is_nth_child(const litehtml::element::ptr& el, int num, int off, bool of_type) const {
+  if (num != 0 || off != 1 || of_type) return Base::is_nth_child(el, num, off, of_type);
+  const auto& children = this->m_children;
+  const auto first = std::find_if(children.begin(), children.end(), isNotText);
+  return first != children.end() && *first == el;
+}
+
+template <class Base>
+bool HtmlTag<Base>::is_nth_last_child(const litehtml::element::ptr& el, int num, int off,
+                                      bool of_type) const {
+  if (num != 0 || off != 1 || of_type) return Base::is_nth_last_child(el, num, off, of_type);
+  const auto& children = this->m_children;
+  const auto last = std::find_if(children.rbegin(), children.rend(), isNotText);
+  return last != children.rend() && *last == el;
 }
 
 template <class Base>

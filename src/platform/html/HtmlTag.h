@@ -44,6 +44,8 @@ public:
   void calc_outlines(int parent_width) override;
   int get_base_line() override;
   int render(int x, int y, int max_width, bool second_pass = false) override;
+  bool is_nth_child(const litehtml::element::ptr& el, int num, int off, bool of_type) const override;
+  bool is_nth_last_child(const litehtml::element::ptr& el, int num, int off, bool of_type) const override;
   std::optional<int> firstBaseline() override;
   double heightRemainder() const override { return heightRemainder_; }
   double shiftRemainder() const override { return shiftRemainder_; }
