@@ -458,6 +458,26 @@ bool HtmlTag<Base>::is_nth_last_child(const litehtml::element::ptr& el, int num,
 }
 
 template <class Base>
+void HtmlTag<Base>::draw_children(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip,
+                                  litehtml::draw_flag flag, int zindex) {
+  litehtml::elements_vector& children = this->m_children;
+  // A table draws its cells from its grid; extents from another tree are not these.
+  const bool table =
+      this->m_display == litehtml::display_table || this->m_display == litehtml::display_inline_table;
+  if (!clip || table || childExtents_.size() != children.size()) {
+    Base::draw_children(hdc, x, y, clip, flag, zindex);
+    return;
+  }
+  const QRect area(clip->x - x - this->m_pos.x, clip->y - y - this->m_pos.y, clip->width, clip->height);
+  litehtml::elements_vector shown;
+  childExtents_.within(area, [&](size_t i) { shown.push_back(children[i]); });
+  // litehtml's walk draws whatever children the element has while it walks.
+  children.swap(shown);
+  Base::draw_children(hdc, x, y, clip, flag, zindex);
+  children.swap(shown);
+}
+
+template <class Base>
 std::optional<int> HtmlTag<Base>::firstBaseline() {
   for (const auto& box : this->m_boxes) {
     if (box->get_type() == litehtml::box_line) {

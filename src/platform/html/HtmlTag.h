@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "platform/html/ChildExtents.h"
+
 namespace platform::html {
 
 class HtmlContainer;
@@ -30,13 +32,14 @@ protected:
   ~LaidOutBlock() = default;
 };
 
-// What every element made here does on top of its litehtml base: `font-size: smaller`
+// What every element made here does on top of its litehtml base: drawing only the
+// children that meet the area drawn, `font-size: smaller`
 // and `larger`, monospace text at the smaller size browsers give it, `vertical-align`
 // that is not inherited, `sub` and `super` raised or lowered by as much as browsers do
 // (as inline blocks, so that the line grows around them), justified lines, and the
 // margins of blocks collapsed where litehtml adds them up.
 template <class Base>
-class HtmlTag : public Base, public LaidOutBlock {
+class HtmlTag : public Base, public LaidOutBlock, public DrawsByExtent {
 public:
   using Base::Base;
   void init_font() override;
@@ -46,11 +49,15 @@ public:
   int render(int x, int y, int max_width, bool second_pass = false) override;
   bool is_nth_child(const litehtml::element::ptr& el, int num, int off, bool of_type) const override;
   bool is_nth_last_child(const litehtml::element::ptr& el, int num, int off, bool of_type) const override;
+  void draw_children(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip,
+                     litehtml::draw_flag flag, int zindex) override;
   std::optional<int> firstBaseline() override;
   double heightRemainder() const override { return heightRemainder_; }
   double shiftRemainder() const override { return shiftRemainder_; }
+  ChildExtents& childExtents() override { return childExtents_; }
 
 private:
+  ChildExtents childExtents_;
   double heightRemainder_ = 0;
   double shiftRemainder_ = 0;
   void justifyLines();
