@@ -158,6 +158,34 @@ TEST(HtmlScroll, EveryPositionShowsThePartOfThePageThatIsThere) {
   }
 }
 
+TEST(HtmlScroll, BoxesStandingOutOfPageOrderAreDrawnWhereTheyStand) {
+  ShownViewer v(QSize(300, 400));
+  // The first box stands far down the page, the last one at its top, and a tall one
+  // early in the page reaches down past the bands after it.
+  v.viewer->loadText(
+      QStringLiteral("<div style=\"position:absolute;left:10px;top:6000px;width:50px;height:50px;"
+                     "background-color:#ff00ff\"></div>"
+                     "<div style=\"float:right;width:40px;height:3000px;background-color:#ffff00\"></div>") +
+      bandedPage(40).mid(int(qstrlen("<body style=\"margin:0\">"))) +
+      QStringLiteral("<div style=\"position:absolute;left:10px;top:20px;width:50px;height:50px;"
+                     "background-color:#00ffff\"></div>"));
+  struct Case {
+    int scroll;
+    QPoint at;
+    QColor colour;
+  };
+  for (int width : {300, 280}) {
+    v.viewer->resize(width, 400);
+    for (const Case& c : {Case{0, QPoint(30, 40), Qt::cyan}, Case{5900, QPoint(30, 120), Qt::magenta},
+                          Case{2500, QPoint(width - 20, 200), Qt::yellow}, Case{3500, QPoint(width - 20, 200),
+                          bandColour(3700)}}) {
+      v.viewer->setVerticalPosition(c.scroll);
+      EXPECT_TRUE(near(pixel(v.shot(), c.at.x(), c.at.y()), c.colour, 10))
+          << "width " << width << ", scrolled to " << c.scroll;
+    }
+  }
+}
+
 TEST(HtmlScroll, AResizeLaysThePageOutAgain) {
   ShownViewer v(QSize(600, 400));
   v.viewer->loadText(QStringLiteral("<p>") + QStringLiteral("слово ").repeated(400) + QStringLiteral("</p>"));

@@ -502,6 +502,10 @@ litehtml::tstring HtmlContainer::resolve_color(const litehtml::tstring& color) c
 void HtmlContainer::split_text(const char* text, const std::function<void(const tchar_t*)>& on_word,
                                const std::function<void(const tchar_t*)>& on_space) {
   const auto splitAtHyphens = [&on_word](const tchar_t* word) {
+    if (!t_strstr(word, _t("-"))) {
+      on_word(word);
+      return;
+    }
     const QString whole = fromLite(word);
     qsizetype from = 0;
     for (qsizetype i = 1; i + 1 < whole.size(); ++i) {

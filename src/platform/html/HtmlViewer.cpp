@@ -112,6 +112,9 @@ void HtmlViewer::showPage(const QString& html, const QString& baseFile) {
   selecting_ = false;
   setHoveredLink(QString());
   controls_.reset();  // before the page whose elements they stand for
+  // Tearing a long page down takes a good part of what building one took: the old one
+  // goes once the new one is on the screen.
+  if (page_) retiredPages_.push_back(std::move(page_));
   page_ = std::move(page);
   controls_ = std::make_unique<html::FormControls>(
       *page_, *this, [this](HtmlFormControl& control) { focusControl(control); });
@@ -333,10 +336,15 @@ void HtmlViewer::paintEvent(QPaintEvent* event) {
           tile);
     }
   }
+  if (!retiredPages_.empty()) QMetaObject::invokeMethod(this, &HtmlViewer::dropRetiredPages, Qt::QueuedConnection);
   if (!hasSelection()) return;
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);
   for (const QRect& box : selection().highlight(visible))
     painter.fillRect(box.translated(-scroll_), palette().color(QPalette::Highlight));
+}
+
+void HtmlViewer::dropRetiredPages() {
+  retiredPages_.clear();
 }
 
 void HtmlViewer::resizeEvent(QResizeEvent* event) {
