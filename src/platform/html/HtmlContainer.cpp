@@ -263,9 +263,8 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const tchar_t* text, liteh
   const ShapedText& shown = f.shaped(text);
   const bool decorated = f.font.underline() || f.font.strikeOut() || f.font.overline();
   if (!decorated && shown.blank) return;
-  painter->setFont(f.font);
   painter->setPen(toQColor(color));
-  painter->drawText(QPointF(left, baseline), shown.text);
+  f.draw(*painter, QPointF(left, baseline), shown);
 }
 
 int HtmlContainer::pt_to_px(int pt) const {

@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextLayout>
 
 #include "platform/html/LiteText.h"
 
@@ -101,6 +104,31 @@ const ShapedText& HtmlFont::shaped(const litehtml::tchar_t* text) const {
   piece.advance = exactMetrics_.horizontalAdvance(piece.text);
   piece.blank = piece.text.trimmed().isEmpty();
   return shaped_.emplace(litehtml::tstring(key), std::move(piece)).first->second;
+}
+
+void HtmlFont::draw(QPainter& painter, const QPointF& origin, const ShapedText& piece) const {
+  // Glyphs alone would leave printed pages and PDF files without their text, and lines
+  // drawn with the words are drawn by the text engine.
+  const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+  if (!raster || font.underline() || font.strikeOut() || font.overline()) {
+    painter.setFont(font);
+    painter.drawText(origin, piece.text);
+    return;
+  }
+  if (!piece.glyphs) {
+    QTextLayout layout(piece.text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& at : positions) at.ry() -= line.ascent();
+      run.setPositions(positions);
+    }
+    piece.glyphs = std::move(runs);
+  }
+  for (const QGlyphRun& run : *piece.glyphs) painter.drawGlyphRun(origin, run);
 }
 
 }  // namespace platform::html

@@ -6,9 +6,14 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+
+class QPainter;
 
 namespace platform::html {
 
@@ -21,6 +26,8 @@ struct ShapedText {
   QString text;
   double advance = 0;  // exact, in pixels
   bool blank = false;  // white space only
+  // Its glyphs at their places from the start of its baseline, once it is drawn.
+  mutable std::optional<QList<QGlyphRun>> glyphs;
 };
 
 class HtmlFont {
@@ -33,6 +40,8 @@ public:
   // A page repeats a few hundred words tens of thousands of times: each is decoded and
   // shaped once per font, when it is first measured or drawn.
   const ShapedText& shaped(const litehtml::tchar_t* text) const;
+  // Draws a piece of text with its baseline starting at `origin`.
+  void draw(QPainter& painter, const QPointF& origin, const ShapedText& piece) const;
 
   const QFont font;
   const QFontMetrics metrics;
