@@ -52,9 +52,9 @@ void addStyle(litehtml::html_tag& el, litehtml::style& style, const tchar_t* nam
   style.add_property(name, value.c_str(), nullptr, false, &el);
 }
 
-litehtml::element::ptr enclosingTable(const litehtml::element& cell) {
+HtmlTable* enclosingTable(const litehtml::element& cell) {
   for (auto el = cell.parent(); el; el = el->parent()) {
-    if (!t_strcmp(el->get_tagName(), _t("table"))) return el;
+    if (!t_strcmp(el->get_tagName(), _t("table"))) return dynamic_cast<HtmlTable*>(el.get());
   }
   return nullptr;
 }
@@ -182,6 +182,21 @@ void HtmlTable::draw_background(litehtml::uint_ptr hdc, int x, int y, const lite
   m_pos.height += bottomCaptionsHeight_;
 }
 
+const litehtml::style& HtmlTable::cellStyle() {
+  if (cellStyle_) return *cellStyle_;
+  litehtml::style& style = cellStyle_.emplace();
+  if (const tchar_t* padding = get_attr(_t("cellpadding")))
+    addStyle(*this, style, _t("padding"), pixels(t_atoi(padding)));
+  const tchar_t* border = get_attr(_t("border"));
+  if (border && attributeNumber(border) > 0) {
+    addStyle(*this, style, _t("border-width"), _t("1px"));
+    addStyle(*this, style, _t("border-style"), _t("inset"));
+    const tchar_t* color = get_attr(_t("bordercolor"));
+    addStyle(*this, style, _t("border-color"), color ? color : _t("gray"));
+  }
+  return style;
+}
+
 void HtmlCaption::parse_attributes() {
   if (const tchar_t* align = get_attr(_t("align"))) {
     const tstring side = lowered(align);
@@ -194,17 +209,8 @@ void HtmlCell::parse_attributes() {
   HtmlTag::parse_attributes();
   if (const tchar_t* height = get_attr(_t("height"))) addStyle(*this, m_style, _t("height"), length(height));
   if (get_attr(_t("nowrap"))) addStyle(*this, m_style, _t("white-space"), _t("nowrap"));
-  const auto table = enclosingTable(*this);
-  if (!table) return;
-  if (const tchar_t* padding = table->get_attr(_t("cellpadding")))
-    addStyle(*this, m_style, _t("padding"), pixels(t_atoi(padding)));
-  const tchar_t* border = table->get_attr(_t("border"));
-  if (border && attributeNumber(border) > 0) {
-    addStyle(*this, m_style, _t("border-width"), _t("1px"));
-    addStyle(*this, m_style, _t("border-style"), _t("inset"));
-    const tchar_t* color = table->get_attr(_t("bordercolor"));
-    addStyle(*this, m_style, _t("border-color"), color ? color : _t("gray"));
-  }
+  // A table's cells all take the same from it: parsed once, it is copied to each.
+  if (HtmlTable* table = enclosingTable(*this)) m_style.combine(table->cellStyle());
 }
 
 int HtmlCell::render(int x, int y, int max_width, bool second_pass) {

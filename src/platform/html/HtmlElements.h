@@ -13,6 +13,8 @@
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
 
+#include <optional>
+
 #include "platform/html/HtmlTag.h"
 
 namespace platform::html {
@@ -45,10 +47,13 @@ public:
   int render(int x, int y, int max_width, bool second_pass = false) override;
   bool get_predefined_height(int& p_height) const override;
   void draw_background(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override;
+  // What the table's cellpadding, border and bordercolor give each of its cells.
+  const litehtml::style& cellStyle();
 
 private:
   void moveCaptionsBelow();
   int bottomCaptionsHeight_ = 0;
+  std::optional<litehtml::style> cellStyle_;  // made for the first cell, which is parsed first
 };
 
 // <caption align>.
