@@ -157,6 +157,8 @@ void BM_ParseAndLayout(benchmark::State& state) {
   double held = 0;
   for (auto _ : state) {
     viewer.loadText(QString());
+    viewer.repaint();  // the page shown before goes once the empty one is painted
+    QApplication::processEvents();
     malloc_trim(0);  // so that the page's memory is new memory, not the last page's reused
     const double before = residentMiB();
     viewer.loadText(html);

@@ -34,7 +34,12 @@ void measureChildExtents(litehtml::element& root, int overhang) {
     Pending& top = pending.back();
     if (top.next < top.el->get_children_count()) {
       litehtml::element* child = top.el->get_child(int(top.next++)).get();
-      pending.push_back({child, 0, {}});
+      // What layout skipped (the spaces between blocks) is never drawn, and has no place.
+      if (child->skip()) {
+        top.children.emplace_back();
+      } else {
+        pending.push_back({child, 0, {}});
+      }
       continue;
     }
     litehtml::element* el = top.el;

@@ -40,14 +40,16 @@ protected:
 
 // Measures the extents of every element below `root` after a layout and hands them to
 // the elements that draw by them. An extent takes in the element's margin box, its
-// children's extents and a margin of `overhang` pixels around them.
+// children's extents and a margin of `overhang` pixels around them; what the layout
+// skipped has none.
 void measureChildExtents(litehtml::element& root, int overhang);
 
 template <class Visit>
 void ChildExtents::within(const QRect& area, Visit&& visit) const {
   const auto first = std::lower_bound(lowestBottom_.begin(), lowestBottom_.end(), area.top());
   const auto end = std::upper_bound(highestTop_.begin(), highestTop_.end(), area.bottom());
-  for (auto i = size_t(first - lowestBottom_.begin()), last = size_t(end - highestTop_.begin()); i < last; ++i) {
+  for (auto i = size_t(first - lowestBottom_.begin()), last = size_t(end - highestTop_.begin()); i < last;
+       ++i) {
     if (extents_[i].intersects(area)) visit(i);
   }
 }

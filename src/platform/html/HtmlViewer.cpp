@@ -113,8 +113,9 @@ void HtmlViewer::showPage(const QString& html, const QString& baseFile) {
   setHoveredLink(QString());
   controls_.reset();  // before the page whose elements they stand for
   // Tearing a long page down takes a good part of what building one took: the old one
-  // goes once the new one is on the screen.
-  if (page_) retiredPages_.push_back(std::move(page_));
+  // goes once the new one is on the screen. Unseen, there is no screen to wait for; and
+  // one waiting page at most is kept, whatever comes in quick succession.
+  retiredPage_ = isVisible() ? std::move(page_) : nullptr;
   page_ = std::move(page);
   controls_ = std::make_unique<html::FormControls>(
       *page_, *this, [this](HtmlFormControl& control) { focusControl(control); });
@@ -336,15 +337,15 @@ void HtmlViewer::paintEvent(QPaintEvent* event) {
           tile);
     }
   }
-  if (!retiredPages_.empty()) QMetaObject::invokeMethod(this, &HtmlViewer::dropRetiredPages, Qt::QueuedConnection);
+  if (retiredPage_) QMetaObject::invokeMethod(this, &HtmlViewer::dropRetiredPage, Qt::QueuedConnection);
   if (!hasSelection()) return;
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);
   for (const QRect& box : selection().highlight(visible))
     painter.fillRect(box.translated(-scroll_), palette().color(QPalette::Highlight));
 }
 
-void HtmlViewer::dropRetiredPages() {
-  retiredPages_.clear();
+void HtmlViewer::dropRetiredPage() {
+  retiredPage_.reset();
 }
 
 void HtmlViewer::resizeEvent(QResizeEvent* event) {
