@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/TextFormat.h"
-#include "resources/uStrUtils.h"
+#include "resources/StringUtils.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "controls/skWindowDrag.h"
+#include "controls/WindowDrag.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ bool TSkFrame::IsMaximized() const {
 
 void TSkFrame::Maximize() {
   const bool toMaximized = !IsMaximized();
-  if (OnMaximize) OnMaximize(toMaximized);
+  emit Maximizing(toMaximized);
   if (toMaximized)
     window_.showMaximized();
   else

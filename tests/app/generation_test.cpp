@@ -10,7 +10,7 @@
 #include "app/TestGeneration.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
-#include "resources/uRandom.h"
+#include "resources/Random.h"
 
 namespace {
 

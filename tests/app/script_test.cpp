@@ -11,7 +11,7 @@
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
 #include "app/AnswerCheck.h"
-#include "app/uScript.h"
+#include "app/ScriptMode.h"
 #include "platform/Environment.h"
 
 namespace {
