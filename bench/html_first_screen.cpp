@@ -17,7 +17,7 @@
 #include <functional>
 #include <utility>
 
-#include "controls/uHtmlSource.h"
+#include "controls/ResourceHtmlSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/html/HtmlViewer.h"
