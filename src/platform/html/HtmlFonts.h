@@ -9,7 +9,6 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -26,8 +25,8 @@ struct ShapedText {
   QString text;
   double advance = 0;  // exact, in pixels
   bool blank = false;  // white space only
-  // Its glyphs at their places from the start of its baseline, once it is drawn.
-  mutable std::optional<QList<QGlyphRun>> glyphs;
+  // Its glyphs at their places from the start of its baseline.
+  QList<QGlyphRun> glyphs;
 };
 
 class HtmlFont {
@@ -38,7 +37,7 @@ public:
   HtmlFont& operator=(const HtmlFont&) = delete;
 
   // A page repeats a few hundred words tens of thousands of times: each is decoded and
-  // shaped once per font, when it is first measured or drawn.
+  // shaped once per font, when it is first measured.
   const ShapedText& shaped(const litehtml::tchar_t* text) const;
   // Draws a piece of text with its baseline starting at `origin`.
   void draw(QPainter& painter, const QPointF& origin, const ShapedText& piece) const;
@@ -47,6 +46,9 @@ public:
   const QFontMetrics metrics;
 
 private:
+  // The glyphs of `text` as Qt sets them, from the start of its baseline.
+  QList<QGlyphRun> glyphRuns(const QString& text) const;
+
   using TextView = std::basic_string_view<litehtml::tchar_t>;
   struct TextHash {
     using is_transparent = void;

@@ -21,6 +21,10 @@ HtmlContainer& containerOf(const litehtml::element& el) {
   return static_cast<HtmlContainer&>(*el.get_document()->container());
 }
 
+double nearestWhole(double value) {
+  return std::floor(value + 0.5);
+}
+
 namespace {
 
 // The font sizes of the keywords xx-small … xx-large for a medium size, as browsers
@@ -124,6 +128,23 @@ double shiftedRemainder(litehtml::box& line) {
     if (item->bottom() == line.bottom()) bottom = std::max(bottom, shifted->shiftRemainder());
   }
   return top + bottom;
+}
+
+// Whether the bottom of a line is where the block's own line height puts it below the
+// baseline: nothing inline reaches below that, and no text in the line is set with a
+// taller line height.
+bool strutAtBottom(litehtml::box& line, int lineHeight) {
+  litehtml::elements_vector items;
+  line.get_elements(items);
+  for (const auto& item : items) {
+    if (item->skip()) continue;
+    if (item->get_display() == litehtml::display_inline_text) {
+      if (item->line_height() > lineHeight) return false;
+    } else if (item->is_inline_box() && item->bottom() >= line.bottom()) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool holdsOnlyClearingBreak(litehtml::box& line) {
@@ -272,6 +293,10 @@ int HtmlTag<Base>::get_base_line() {
 
 template <class Base>
 int HtmlTag<Base>::render(int x, int y, int max_width, bool second_pass) {
+  startFraction_ = fractionAtTop();
+  summed_ = {0, startFraction_, nullptr};
+  const std::optional<double> exact = exactLineHeight();
+  lineExcess_ = exact ? *exact - this->m_line_height : 0;
   const int width = Base::render(x, y, max_width, second_pass);
   splitLeadingAsBrowsers();
   dropStruts();
@@ -290,41 +315,69 @@ std::optional<double> HtmlTag<Base>::exactLineHeight() const {
   height.fromString(this->get_style_property(_t("line-height"), true, _t("normal")), _t("normal"));
   if (height.is_predefined()) return std::nullopt;
   switch (height.units()) {
+    // Browsers keep lengths in 64ths of a pixel.
     case litehtml::css_units_none:
     case litehtml::css_units_em:
-      return height.val() * this->m_font_size;
+      return nearestWhole(height.val() * this->m_font_size * 64) / 64;
     case litehtml::css_units_percentage:
-      return height.val() * this->m_font_size / 100;
+      return nearestWhole(height.val() * this->m_font_size * 64 / 100) / 64;
     case litehtml::css_units_px:
-      return height.val();
+      return nearestWhole(height.val() * 64) / 64;
     default:
       return std::nullopt;
   }
 }
 
+template <class Base>
+double HtmlTag<Base>::fractionAtTop() {
+  auto* around = dynamic_cast<LaidOutBlock*>(this->parent().get());
+  return around ? around->fractionAbove(*this).value_or(0) : 0;
+}
+
+// What a box of the block has more in a browser than its whole pixels.
+template <class Base>
+double HtmlTag<Base>::boxRemainder(litehtml::box& box) const {
+  if (box.get_type() == litehtml::box_line) {
+    if (box.height() == this->m_line_height) return lineExcess_;
+    return (strutAtBottom(box, this->m_line_height) ? lineExcess_ : 0) + shiftedRemainder(box);
+  }
+  litehtml::elements_vector blocks;
+  box.get_elements(blocks);
+  const auto* block = blocks.empty() ? nullptr : dynamic_cast<const LaidOutBlock*>(blocks.front().get());
+  return block ? block->heightRemainder() : 0;
+}
+
+template <class Base>
+std::optional<double> HtmlTag<Base>::fractionAbove(const litehtml::element& child) {
+  // litehtml makes the block box of a child before it lays the child out, and puts the
+  // child into it after: the boxes above it are final.
+  const auto& boxes = this->m_boxes;
+  if (boxes.empty() || boxes.back()->get_type() != litehtml::box_block) return std::nullopt;
+  litehtml::elements_vector held;
+  boxes.back()->get_elements(held);
+  if (!held.empty() && held.front() && held.front().get() != &child) return std::nullopt;
+  const size_t above = boxes.size() - 1;
+  if (summed_.count > above || (summed_.count && boxes[summed_.count - 1].get() != summed_.last))
+    summed_ = {0, startFraction_, nullptr};
+  for (; summed_.count < above; ++summed_.count) summed_.carried += boxRemainder(*boxes[summed_.count]);
+  summed_.last = summed_.count ? boxes[summed_.count - 1].get() : nullptr;
+  return summed_.carried - nearestWhole(summed_.carried);
+}
+
 // Browsers set lines of a line height like 1.45 at fractions of a pixel, each line a
-// little lower than litehtml's whole pixels set it; the lines and what follows them
-// move down by the fractions added up, rounded.
+// little lower than litehtml's whole pixels set it, and draw each where its exact place
+// rounds to; the lines and what follows them move down by the fractions added up from
+// where a browser has the block's top, rounded.
 template <class Base>
 void HtmlTag<Base>::addLineHeightFractions() {
-  const std::optional<double> exact = exactLineHeight();
-  const double excess = exact ? *exact - this->m_line_height : 0;
-  double carried = 0;
+  double carried = startFraction_;
   int shift = 0;
   for (const auto& box : this->m_boxes) {
     if (shift) box->y_shift(shift);
-    if (box->get_type() == litehtml::box_line) {
-      carried += box->height() == this->m_line_height ? excess : shiftedRemainder(*box);
-    } else {
-      litehtml::elements_vector blocks;
-      box->get_elements(blocks);
-      if (const auto* block =
-              blocks.empty() ? nullptr : dynamic_cast<const LaidOutBlock*>(blocks.front().get()))
-        carried += block->heightRemainder();
-    }
-    shift = int(std::lround(carried));
+    carried += boxRemainder(*box);
+    shift = int(nearestWhole(carried));
   }
-  heightRemainder_ = carried - shift;
+  heightRemainder_ = carried - startFraction_ - shift;
   liftFollowing(-shift);
 }
 

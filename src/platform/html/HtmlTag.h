@@ -15,6 +15,9 @@ class HtmlContainer;
 // The container an element of a page draws through.
 HtmlContainer& containerOf(const litehtml::element& el);
 
+// A length of a page rounded as browsers round one to pixels: half up, wherever it falls.
+double nearestWhole(double value);
+
 // What a laid-out block tells the blocks around it.
 class LaidOutBlock {
 public:
@@ -27,6 +30,10 @@ public:
   // How much further a browser raises or lowers it, as a subscript or superscript, than
   // the whole pixels it was moved.
   virtual double shiftRemainder() const = 0;
+  // How far below the whole pixel it stands at a browser puts the top of `child`, which
+  // the block is laying out as a block box of its own (from -0.5 up to 0.5); none for a
+  // child laid out otherwise.
+  virtual std::optional<double> fractionAbove(const litehtml::element& child) = 0;
 
 protected:
   ~LaidOutBlock() = default;
@@ -54,12 +61,32 @@ public:
   std::optional<int> firstBaseline() override;
   double heightRemainder() const override { return heightRemainder_; }
   double shiftRemainder() const override { return shiftRemainder_; }
+  std::optional<double> fractionAbove(const litehtml::element& child) override;
   ChildExtents& childExtents() override { return childExtents_; }
 
+protected:
+  // How far below the whole pixel it stands a browser puts the top of the block, as
+  // the block around it tells (from -0.5 up to 0.5).
+  virtual double fractionAtTop();
+  double startFraction() const { return startFraction_; }
+  void setHeightRemainder(double remainder) { heightRemainder_ = remainder; }
+
 private:
+  // The remainders of the boxes above the child being laid out, summed from the start
+  // fraction on, so that each child adds only the boxes since the one before it.
+  struct SummedBoxes {
+    size_t count = 0;
+    double carried = 0;
+    const litehtml::box* last = nullptr;
+  };
+
   ChildExtents childExtents_;
   double heightRemainder_ = 0;
   double shiftRemainder_ = 0;
+  double startFraction_ = 0;
+  double lineExcess_ = 0;  // what a browser's line of the block's line height has more
+  SummedBoxes summed_;
+  double boxRemainder(litehtml::box& box) const;
   void justifyLines();
   void useMonospaceSize();
   void roundLineHeight();
