@@ -249,8 +249,7 @@ double HtmlContainer::exactLeft(const tchar_t* text, const litehtml::position& p
   const bool follows = run_.baseline == baseline && run_.right == pos.x;
   const double carried = run_.exactRight - run_.right;
   const double left = follows && std::abs(carried) < 1 ? pos.x + carried : pos.x;
-  const auto exact = exactWidths_.find(text);
-  run_ = {baseline, pos.x + pos.width, left + pos.width + (exact == exactWidths_.end() ? 0 : exact->second)};
+  run_ = {baseline, pos.x + pos.width, left + pos.width + exactWidths_.value(text)};
   return left;
 }
 

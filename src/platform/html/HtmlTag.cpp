@@ -240,10 +240,12 @@ void HtmlTag<Base>::parse_styles(bool is_reparse) {
 
 // litehtml cuts a line height given as a factor or a percentage down to whole pixels,
 // so that a long page ends up short by a pixel every few lines; rounding keeps it close.
+// The exact height is kept for the fractions browsers add up.
 template <class Base>
 void HtmlTag<Base>::roundLineHeight() {
   litehtml::css_length height;
   height.fromString(this->get_style_property(_t("line-height"), true, _t("normal")), _t("normal"));
+  exactLineHeight_ = exactLength(height);
   if (height.is_predefined()) return;
   if (height.units() == litehtml::css_units_none)
     this->m_line_height = int(std::lround(height.val() * this->m_font_size));
@@ -295,8 +297,7 @@ template <class Base>
 int HtmlTag<Base>::render(int x, int y, int max_width, bool second_pass) {
   startFraction_ = fractionAtTop();
   summed_ = {0, startFraction_, nullptr};
-  const std::optional<double> exact = exactLineHeight();
-  lineExcess_ = exact ? *exact - this->m_line_height : 0;
+  lineExcess_ = exactLineHeight_ ? *exactLineHeight_ - this->m_line_height : 0;
   const int width = Base::render(x, y, max_width, second_pass);
   splitLeadingAsBrowsers();
   dropStruts();
@@ -309,13 +310,11 @@ int HtmlTag<Base>::render(int x, int y, int max_width, bool second_pass) {
   return width;
 }
 
+// A line height as browsers keep it, in 64ths of a pixel; none for `normal`.
 template <class Base>
-std::optional<double> HtmlTag<Base>::exactLineHeight() const {
-  litehtml::css_length height;
-  height.fromString(this->get_style_property(_t("line-height"), true, _t("normal")), _t("normal"));
+std::optional<double> HtmlTag<Base>::exactLength(const litehtml::css_length& height) const {
   if (height.is_predefined()) return std::nullopt;
   switch (height.units()) {
-    // Browsers keep lengths in 64ths of a pixel.
     case litehtml::css_units_none:
     case litehtml::css_units_em:
       return nearestWhole(height.val() * this->m_font_size * 64) / 64;
@@ -388,7 +387,7 @@ void HtmlTag<Base>::splitLeadingAsBrowsers() {
   if (!this->m_font) return;
   const QFontMetrics& metrics = HtmlContainer::font(this->m_font).metrics;
   const int room = this->m_line_height - metrics.lineSpacing();
-  const double exactRoom = exactLineHeight().value_or(this->m_line_height) - metrics.lineSpacing();
+  const double exactRoom = exactLineHeight_.value_or(this->m_line_height) - metrics.lineSpacing();
   const int down = int(std::floor((exactRoom + metrics.leading()) / 2)) - (room - room / 2);
   if (!down) return;
   for (const auto& box : this->m_boxes) {

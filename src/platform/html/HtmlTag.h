@@ -84,13 +84,14 @@ private:
   double heightRemainder_ = 0;
   double shiftRemainder_ = 0;
   double startFraction_ = 0;
-  double lineExcess_ = 0;  // what a browser's line of the block's line height has more
+  std::optional<double> exactLineHeight_;  // none for `normal`
+  double lineExcess_ = 0;                  // what a browser's line of the block's line height has more
   SummedBoxes summed_;
   double boxRemainder(litehtml::box& box) const;
   void justifyLines();
   void useMonospaceSize();
   void roundLineHeight();
-  std::optional<double> exactLineHeight() const;
+  std::optional<double> exactLength(const litehtml::css_length& height) const;
   void addLineHeightFractions();
   void dropStruts();
   void splitLeadingAsBrowsers();
