@@ -124,8 +124,9 @@ private:
   qint64 handedWidth_ = 0;    // the sum of the whole widths handed out for it
   // How much the exact width of each piece of text of the page exceeds the whole width
   // handed out for it, by its text (litehtml hands the same characters to draw_text as
-  // to text_width).
-  std::unordered_map<const litehtml::tchar_t*, double> exactWidths_;
+  // to text_width). A page has a piece for every word and space: QHash keeps them
+  // without an allocation each.
+  QHash<const litehtml::tchar_t*, double> exactWidths_;
   struct TextRun {
     int baseline = INT_MIN;
     int right = INT_MIN;  // where litehtml's box of the last piece drawn ends

@@ -104,6 +104,10 @@ void HtmlViewer::showPage(const QString& html, const QString& baseFile) {
   selecting_ = false;
   setHoveredLink(QString());
   controls_.reset();  // before the page whose elements they stand for
+  // Tearing a long page down takes a good part of what building one took: the old one
+  // goes once the new one is on the screen. Unseen, there is no screen to wait for; and
+  // one waiting page at most is kept, whatever comes in quick succession.
+  retiredPage_ = isVisible() ? std::move(page_) : nullptr;
   page_ = std::move(page);
   controls_ = std::make_unique<html::FormControls>(
       *page_, *this, [this](HtmlFormControl& control) { focusControl(control); });
@@ -325,10 +329,15 @@ void HtmlViewer::paintEvent(QPaintEvent* event) {
           tile);
     }
   }
+  if (retiredPage_) QMetaObject::invokeMethod(this, &HtmlViewer::dropRetiredPage, Qt::QueuedConnection);
   if (!hasSelection()) return;
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);
   for (const QRect& box : selection().highlight(visible))
     painter.fillRect(box.translated(-scroll_), palette().color(QPalette::Highlight));
+}
+
+void HtmlViewer::dropRetiredPage() {
+  retiredPage_.reset();
 }
 
 void HtmlViewer::resizeEvent(QResizeEvent* event) {

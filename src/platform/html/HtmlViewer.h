@@ -206,12 +206,14 @@ private:
   void clickLabel(std::shared_ptr<litehtml::element> pressed, QPoint point);
   void followLink(const QString& href);
   void drawPage(QPainter& painter, const QRect& area) const;
+  void dropRetiredPage();
   QPicture printPage(const HtmlPageGeometry& geometry, const html::PrintLayoutScale& scale,
                      const html::PrintSlice& slice, int pageNumber) const;
   html::PrintedLayout layOutForPrint(const HtmlPageGeometry& geometry);
 
   std::unique_ptr<HtmlSource> source_;
   std::unique_ptr<html::HtmlPage> page_;
+  std::unique_ptr<html::HtmlPage> retiredPage_;  // shown before, not yet torn down
   std::unique_ptr<html::FormControls> controls_;
   std::unique_ptr<html::TileCache> tiles_;
   mutable std::unique_ptr<html::TextSelection> selection_;
