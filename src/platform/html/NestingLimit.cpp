@@ -228,7 +228,9 @@ PagePlan planFor(const GumboNode* root, const PageLimits& limits) {
   long long slotsLeft = limits.spanSlots;
   std::vector<std::pair<const GumboNode*, Nesting>> pending{{root, Nesting{}}};
   while (!pending.empty()) {
-    const auto [node, nesting] = pending.back();
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one.
+    const GumboNode* node = pending.back().first;
+    const Nesting nesting = pending.back().second;
     pending.pop_back();
     if (!nesting.within(limits)) plan.rewrite = true;
     // Tables nested beyond the limit are written as their content anyway.
