@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "resources/skCommand.h"
+#include "types/ProgramTypes.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void buildDescription(benchmark::State& state, const QString& text, int items) {
   platform::ScopedRecordingDialogs dialogs;
   for (auto _ : state) {
     TSkForm form;
-    TSkStract engine(&form, QStringLiteral("struct_bench.txt"));
+    TSkStract engine(&form, QStringLiteral("struct_bench.txt"), ProgramTypes());
     engine.Build();
     // What the build posted is delivered, as the program's event loop does next.
     QApplication::processEvents();
@@ -101,7 +102,7 @@ void BM_PerformCommandString(benchmark::State& state) {
   platform::setProgramFolder(book.folder());
   platform::ScopedRecordingDialogs dialogs;
   TSkForm form;
-  TSkStract engine(&form, QStringLiteral("struct_bench.txt"));
+  TSkStract engine(&form, QStringLiteral("struct_bench.txt"), ProgramTypes());
   engine.Build();
   const QString text = nilString(int(state.range(0)));
   for (auto _ : state) engine.DoCommand(text);

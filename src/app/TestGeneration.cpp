@@ -22,6 +22,9 @@ const QString kTestOnlyOpen = QStringLiteral("<test_only>");
 const QString kTestOnlyClose = QStringLiteral("</test_only>");
 const QString kReportOnlyOpen = QStringLiteral("<report_only>");
 const QString kReportOnlyClose = QStringLiteral("</report_only>");
+// The test entry's kind (type_test) under which the answers of the first block keep
+// the order of the file.
+constexpr int kAnswersInFileOrder = 5;
 
 QString Tag(const QString& head, int n) {
   return head + QString::number(n) + QLatin1Char('>');
@@ -252,112 +255,168 @@ void TTestGenerator::AddEntry(int entry, int variantNo, const std::function<void
   }
 }
 
+// The test page's and the report page's copy of one question, filled side by side.
+struct TTestGenerator::TQuestionPages {
+  QString& Test;
+  QString& Report;
+
+  void Replace(const QString& tag, const QString& text) {
+    Test.replace(tag, text);
+    Report.replace(tag, text);
+  }
+  // True when either page had the block.
+  bool RemoveBlock(const QString& open, const QString& close) {
+    const bool fromTest = ::RemoveBlock(Test, open, close);
+    const bool fromReport = ::RemoveBlock(Report, open, close);
+    return fromTest || fromReport;
+  }
+};
+
+// One answer's markup in the block layout, repeated for every answer.
+struct TTestGenerator::TAnswerPatterns {
+  QString Test;
+  QString Report;
+};
+
 void TTestGenerator::FillQuestion(const QDomElement& question, QString& t, QString& r, int entry) {
-  const std::optional<QString> patternT = TakePattern(t);
-  const QString patternR = TakePattern(r).value_or(QString());
+  TQuestionPages pages{t, r};
+  const std::optional<TAnswerPatterns> patterns = TakePatterns(pages);
+  if (!FillQuestionText(question, pages)) return;
+  const QDomElement rightAnswer = question.firstChildElement(QStringLiteral("RIGHTANSWER"));
+  if (!FillFirstBlock(question, rightAnswer, entry, patterns, pages)) return;
+  FillSecondBlock(question, pages);
+  FillTypedField(pages);
+  FillRightAnswer(rightAnswer.text(), pages);
+}
 
+// Both pages lose their answer pattern; the test page's decides the layout.
+std::optional<TTestGenerator::TAnswerPatterns> TTestGenerator::TakePatterns(TQuestionPages& pages) {
+  const std::optional<QString> test = TakePattern(pages.Test);
+  const QString report = TakePattern(pages.Report).value_or(QString());
+  if (!test) return std::nullopt;
+  return TAnswerPatterns{*test, report};
+}
+
+bool TTestGenerator::FillQuestionText(const QDomElement& question, TQuestionPages& pages) const {
   const QDomElement block1 = question.firstChildElement(QStringLiteral("QUESTBLOCK1"));
-  if (block1.isNull()) return Report(QStringLiteral("Не найдена нода QUESTBLOCK1"));
-  const QString questionText = ChildText(block1, QStringLiteral("TEXT"));
-  t.replace(QStringLiteral("<quest>"), questionText);
-  r.replace(QStringLiteral("<quest>"), questionText);
-
+  if (block1.isNull()) {
+    Report(QStringLiteral("Не найдена нода QUESTBLOCK1"));
+    return false;
+  }
+  pages.Replace(QStringLiteral("<quest>"), ChildText(block1, QStringLiteral("TEXT")));
   const auto putLink = [&](const QString& node, const QString& format, const QString& tag) {
     const QString file = ChildText(question, node);
-    if (file.isEmpty()) return;
-    const QString link = FormatText(format, {options_.dir_test + file});
-    t.replace(tag, link);
-    r.replace(tag, link);
+    if (!file.isEmpty()) pages.Replace(tag, FormatText(format, {options_.dir_test + file}));
   };
   putLink(QStringLiteral("TEXTFN"), options_.cReadLink, QStringLiteral("<hrefText>"));
   putLink(QStringLiteral("SOUNDFN"), options_.cSoundLink, QStringLiteral("<hrefSound>"));
+  return true;
+}
 
+bool TTestGenerator::FillFirstBlock(const QDomElement& question, const QDomElement& rightAnswer, int entry,
+                                    const std::optional<TAnswerPatterns>& patterns, TQuestionPages& pages) {
   const QDomElement block2 = question.firstChildElement(QStringLiteral("QUESTBLOCK2"));
-  if (block2.isNull()) return Report(QStringLiteral("Не найдена нода QUESTBLOCK2"));
+  if (block2.isNull()) {
+    Report(QStringLiteral("Не найдена нода QUESTBLOCK2"));
+    return false;
+  }
   const TAnswerBlock first = ReadBlock(block2);
   const qsizetype n = first.answers.size();
-  const QDomElement rightAnswer = question.firstChildElement(QStringLiteral("RIGHTANSWER"));
-  const QList<int> order =
-      !rightAnswer.isNull() || tests_.KindOf(entry) == 5 ? FileOrder(n) : ShuffledOrder(n);
+  // Drawn in both layouts: it reseeds the generator that the block layout's swaps draw from.
+  const bool fileOrder = !rightAnswer.isNull() || tests_.KindOf(entry) == kAnswersInFileOrder;
+  const QList<int> order = fileOrder ? FileOrder(n) : ShuffledOrder(n);
   if (!rightAnswer.isNull())
-    r.replace(QStringLiteral("<separ>"), rightAnswer.attribute(QStringLiteral("separ")));
-  if (!first.title.isEmpty()) {
-    t.replace(QStringLiteral("<title1>"), first.title);
-    r.replace(QStringLiteral("<title1>"), first.title);
-  }
+    pages.Report.replace(QStringLiteral("<separ>"), rightAnswer.attribute(QStringLiteral("separ")));
+  if (!first.title.isEmpty()) pages.Replace(QStringLiteral("<title1>"), first.title);
+  if (patterns)
+    FillAnswerBlock(first.answers, *patterns, pages);
+  else
+    FillSlots(QStringLiteral("<answer"), first.answers, order, pages);
+  RemoveUnusedSlots(QStringLiteral("<ans"), QStringLiteral("</ans"), n + 1, pages);
+  return true;
+}
 
-  // One slot of the first or second block: `answerTag` is "<answer" or "<answer2_".
-  const auto fillSlot = [&](const QString& answerTag, const QString& text, int slot, bool right) {
-    const QString id = NextId();
-    const QString idTag = Tag(QStringLiteral("<id"), slot);
-    const QString cell = QStringLiteral("<td tdparam") + id + QStringLiteral("id>");
-    t.replace(Tag(answerTag, slot), text).replace(idTag, id);
-    r.replace(Tag(answerTag, slot), text)
-        .replace(idTag, id)
-        .replace(Tag(QStringLiteral("<td tdparam"), slot), cell);
-    t.replace(Tag(QStringLiteral("<need"), slot), right ? QStringLiteral("1") : QStringLiteral("0"));
-  };
-  const auto removeSlotsFrom = [&](const QString& openHead, const QString& closeHead, qsizetype k) {
-    for (;; ++k) {
-      const bool fromT = RemoveBlock(t, Tag(openHead, int(k)), Tag(closeHead, int(k)));
-      const bool fromR = RemoveBlock(r, Tag(openHead, int(k)), Tag(closeHead, int(k)));
-      if (!fromT && !fromR) return;
-    }
-  };
-
-  if (patternT) {
-    QList<int> positions = FileOrder(n);
-    const int swaps = Random(100) + 51;
-    for (int s = 0; n > 0 && s < swaps; ++s) {
-      const int i = Random(int(n));
-      const int j = Random(int(n));
-      positions.swapItemsAt(i, j);
-    }
-    QString answersT, answersR;
-    for (const int a : positions) {
-      const QString id = NextId();
-      const QString& text = first.answers.at(a);
-      QString pr = patternR, pt = *patternT;
-      pr.replace(QStringLiteral("<answer1>"), text)
-          .replace(QStringLiteral("<id1>"), id)
-          .replace(QStringLiteral("<td tdparam1>"),
-                   QStringLiteral("<td tdparam") + id + QStringLiteral("id>"));
-      pt.replace(QStringLiteral("<answer1>"), text)
-          .replace(QStringLiteral("<id1>"), id)
-          .replace(QStringLiteral("<need1>"), a == 0 ? QStringLiteral("1") : QStringLiteral("0"));
-      answersR += QStringLiteral("\r\n") + pr;
-      answersT += QStringLiteral("\r\n") + pt;
-    }
-    t.replace(QStringLiteral("<ansver_place>"), answersT);
-    r.replace(QStringLiteral("<ansver_place>"), answersR);
-  } else {
-    for (qsizetype i = 0; i < n; ++i)
-      fillSlot(QStringLiteral("<answer"), first.answers.at(i), order.at(i) + 1, i == 0);
-  }
-  removeSlotsFrom(QStringLiteral("<ans"), QStringLiteral("</ans"), n + 1);
-
+// QUESTBLOCK3, when there is one, always in slots: in file order when it has a title.
+void TTestGenerator::FillSecondBlock(const QDomElement& question, TQuestionPages& pages) {
   const TAnswerBlock second = ReadBlock(question.firstChildElement(QStringLiteral("QUESTBLOCK3")));
   const qsizetype m = second.answers.size();
-  const QList<int> order2 = second.title.isEmpty() ? ShuffledOrder(m) : FileOrder(m);
-  if (!second.title.isEmpty()) {
-    t.replace(QStringLiteral("<title2>"), second.title);
-    r.replace(QStringLiteral("<title2>"), second.title);
-  }
-  for (qsizetype i = 0; i < m; ++i)
-    fillSlot(QStringLiteral("<answer2_"), second.answers.at(i), order2.at(i) + 1, i == 0);
-  removeSlotsFrom(QStringLiteral("<ans2_"), QStringLiteral("</ans2_"), m + 1);
+  const QList<int> order = second.title.isEmpty() ? ShuffledOrder(m) : FileOrder(m);
+  if (!second.title.isEmpty()) pages.Replace(QStringLiteral("<title2>"), second.title);
+  FillSlots(QStringLiteral("<answer2_"), second.answers, order, pages);
+  RemoveUnusedSlots(QStringLiteral("<ans2_"), QStringLiteral("</ans2_"), m + 1, pages);
+}
 
-  if (t.contains(QStringLiteral("id_textfield")) ||
-      (r.contains(QStringLiteral("inputparam1")) && !r.contains(QStringLiteral("id=")))) {
+// Answer i goes into slot order[i] + 1; `answerTag` is "<answer" or "<answer2_". The
+// first answer of the file is the right one.
+void TTestGenerator::FillSlots(const QString& answerTag, const QStringList& answers, const QList<int>& order,
+                               TQuestionPages& pages) {
+  for (qsizetype i = 0; i < answers.size(); ++i) {
+    const int slot = order.at(i) + 1;
     const QString id = NextId();
-    t.replace(QStringLiteral("<id_textfield>"), id);
-    r.replace(QStringLiteral("<id_textfield>"), id);
-    r.replace(QStringLiteral("inputparam1"), QStringLiteral("id=\"%1\"").arg(id));
+    const QString idTag = Tag(QStringLiteral("<id"), slot);
+    pages.Test.replace(Tag(answerTag, slot), answers.at(i)).replace(idTag, id);
+    pages.Report.replace(Tag(answerTag, slot), answers.at(i))
+        .replace(idTag, id)
+        .replace(Tag(QStringLiteral("<td tdparam"), slot),
+                 QStringLiteral("<td tdparam") + id + QStringLiteral("id>"));
+    pages.Test.replace(Tag(QStringLiteral("<need"), slot),
+                       i == 0 ? QStringLiteral("1") : QStringLiteral("0"));
   }
+}
 
-  const QString answer = rightAnswer.text();
+// The slots from `first` on that no answer took, as long as either page has one.
+void TTestGenerator::RemoveUnusedSlots(const QString& openHead, const QString& closeHead, qsizetype first,
+                                       TQuestionPages& pages) {
+  for (qsizetype k = first; pages.RemoveBlock(Tag(openHead, int(k)), Tag(closeHead, int(k))); ++k) {
+  }
+}
+
+// Every answer in a copy of the pattern, the copies in an order mixed by 51 to 150 swaps.
+void TTestGenerator::FillAnswerBlock(const QStringList& answers, const TAnswerPatterns& patterns,
+                                     TQuestionPages& pages) {
+  const qsizetype n = answers.size();
+  QList<int> positions = FileOrder(n);
+  const int swaps = Random(100) + 51;
+  for (int s = 0; n > 0 && s < swaps; ++s) {
+    const int i = Random(int(n));
+    const int j = Random(int(n));
+    positions.swapItemsAt(i, j);
+  }
+  QString test, report;
+  for (const int a : positions) {
+    const QString id = NextId();
+    const QString& text = answers.at(a);
+    QString pt = patterns.Test, pr = patterns.Report;
+    pt.replace(QStringLiteral("<answer1>"), text)
+        .replace(QStringLiteral("<id1>"), id)
+        .replace(QStringLiteral("<need1>"), a == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    pr.replace(QStringLiteral("<answer1>"), text)
+        .replace(QStringLiteral("<id1>"), id)
+        .replace(QStringLiteral("<td tdparam1>"), QStringLiteral("<td tdparam") + id + QStringLiteral("id>"));
+    test += QStringLiteral("\r\n") + pt;
+    report += QStringLiteral("\r\n") + pr;
+  }
+  pages.Test.replace(QStringLiteral("<ansver_place>"), test);
+  pages.Report.replace(QStringLiteral("<ansver_place>"), report);
+}
+
+// A field the pupil types into gets an id of its own.
+void TTestGenerator::FillTypedField(TQuestionPages& pages) {
+  const bool testHasField = pages.Test.contains(QStringLiteral("id_textfield"));
+  const bool reportHasField =
+      pages.Report.contains(QStringLiteral("inputparam1")) && !pages.Report.contains(QStringLiteral("id="));
+  if (!testHasField && !reportHasField) return;
+  const QString id = NextId();
+  pages.Replace(QStringLiteral("<id_textfield>"), id);
+  pages.Report.replace(QStringLiteral("inputparam1"), QStringLiteral("id=\"%1\"").arg(id));
+}
+
+// The typed answer the check compares with, under the last id given; without one the
+// report's right-answer block goes.
+void TTestGenerator::FillRightAnswer(const QString& answer, TQuestionPages& pages) {
+  QString& r = pages.Report;
   if (answer.isEmpty()) {
-    RemoveBlock(r, QStringLiteral("<rans>"), QStringLiteral("</rans>"));
+    ::RemoveBlock(r, QStringLiteral("<rans>"), QStringLiteral("</rans>"));
     r.replace(QStringLiteral("<need>"), QString());
     return;
   }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "app/Options.h"
 #include "app/TestQuestions.h"
@@ -49,6 +50,8 @@ private:
   struct TTemplateNames {
     QString title, body, rep_title, rep_body;
   };
+  struct TQuestionPages;
+  struct TAnswerPatterns;
   // A piece of each page: without the other page's blocks, and without its own marks.
   // The test page's piece is given back as it went in.
   QString AddToTest(QString text);
@@ -58,6 +61,20 @@ private:
   int NumberOf(QChar kind);
   QString NextId();
   QString TestText(const QString& name) const;
+  // The steps of FillQuestion, in its order; the two that can find their block
+  // missing give false after the message, and the question stays as it is.
+  static std::optional<TAnswerPatterns> TakePatterns(TQuestionPages& pages);
+  bool FillQuestionText(const QDomElement& question, TQuestionPages& pages) const;
+  bool FillFirstBlock(const QDomElement& question, const QDomElement& rightAnswer, int entry,
+                      const std::optional<TAnswerPatterns>& patterns, TQuestionPages& pages);
+  void FillSecondBlock(const QDomElement& question, TQuestionPages& pages);
+  void FillTypedField(TQuestionPages& pages);
+  void FillRightAnswer(const QString& answer, TQuestionPages& pages);
+  void FillSlots(const QString& answerTag, const QStringList& answers, const QList<int>& order,
+                 TQuestionPages& pages);
+  static void RemoveUnusedSlots(const QString& openHead, const QString& closeHead, qsizetype first,
+                                TQuestionPages& pages);
+  void FillAnswerBlock(const QStringList& answers, const TAnswerPatterns& patterns, TQuestionPages& pages);
 
   const TOptions& options_;
   const TArrayInt& tests_;

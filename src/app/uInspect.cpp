@@ -13,6 +13,7 @@
 #include "platform/Environment.h"
 #include "platform/Shell.h"
 #include "resources/uPack.h"
+#include "types/ProgramTypes.h"
 
 std::optional<TInspectOptions> ParseInspectOptions(const QStringList& args, QString& error) {
   TInspectOptions options;
@@ -51,9 +52,9 @@ int RunInspect(const TInspectOptions& options) {
   QStringList host;
   {
     TfrmFORM form(nullptr);
-    TSkStract engine(&form, options.Description);
+    TSkStract engine(&form, options.Description, ProgramTypes());
     engine.Build();
-    engine.OnHostAction = [&host](void*, RHelpAction& action) { host << action.Command; };
+    engine.OnHostAction = [&host](RHelpAction& action) { host << action.Command; };
     form.show();
     QApplication::processEvents();
     for (const QString& run : options.Runs) {

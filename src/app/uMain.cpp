@@ -17,7 +17,6 @@
 #include "controls/skSpButton.h"
 #include "controls/uFORM.h"
 #include "engine/skKinds.h"
-#include "engine/skMessages.h"
 #include "engine/skPrintHtml.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
@@ -25,6 +24,8 @@
 #include "resources/skCommand.h"
 #include "resources/uPack.h"
 #include "resources/uSysUtils.h"
+#include "types/ProgramTypes.h"
+#include "types/skMessages.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool TakesPageAway(const RCommand& command, const QString& p1, TSkStract& engine
   if (command.Name == QLatin1String("form_close")) return p1.isEmpty();
   if (!viewCommands.contains(command.Name) || p1.compare(kHtmlName, Qt::CaseInsensitive) != 0) return false;
   if (command.Name == QLatin1String("html_load")) return true;
-  TSkHtml* html = engine.GetHtml(kHtmlName);
+  TSkHtml* html = engine.Get<TSkHtml>(kHtmlName);
   return html && MovesInHistory(command, *html->Viewer());
 }
 
@@ -90,6 +91,53 @@ QString HandInQuestion(int unanswered) {
                      : ones >= 2 && ones <= 4 ? "вопроса"
                                               : "вопросов";
   return QStringLiteral("Ответов нет на %1 %2. Сдать тест?").arg(unanswered).arg(QString::fromUtf8(word));
+}
+
+// What a screen sets: buttons shown or hidden, down or up, enabled or not, the timer
+// label shown or hidden and the print mode; Keep leaves what the screen before set.
+enum class TSet { Keep, On, Off };
+struct TScreenLook {
+  TSet testGo, noTest, testExamen, repTest;  // shown
+  TSet examenDown, diaryDown;
+  TSet examenEnabled, instructionEnabled;
+  TSet timerLabel;
+  int printMode;       // -1: kept
+  bool journalButton;  // but_diary enabled when there is a journal
+};
+
+constexpr TSet On = TSet::On, Off = TSet::Off, Keep = TSet::Keep;
+// The screens, and the steps of the test screen: while the test is drawn, once it is
+// on the page, and when it is left or handed in (the report follows).
+// clang-format off
+//                                   shown:                             down:          enabled:             timer  print  journal
+//                                   test_go no_test test_examen rep_test examen diary examen instruction  label  mode   button
+constexpr TScreenLook kInstructionLook{On,   Off,    Off,        Off,     Off,   Off,  Keep,  Off,         Off,   2,     true};
+constexpr TScreenLook kGeneratingLook {Off,  Keep,   Keep,       Off,     On,    Keep, On,    On,          On,    -1,    false};
+constexpr TScreenLook kTestLook       {Keep, On,     On,         Keep,    Keep,  Keep, Keep,  Keep,        Keep,  -1,    false};
+constexpr TScreenLook kLeftTestLook   {Keep, Off,    Off,        Keep,    Off,   Keep, Keep,  Keep,        Off,   -1,    false};
+constexpr TScreenLook kReportLook     {Keep, Keep,   Keep,       On,      Keep,  Keep, On,    Keep,        Keep,  0,     true};
+constexpr TScreenLook kJournalLook    {Off,  Off,    Off,        Off,     Keep,  Keep, Keep,  On,          Off,   2,     false};
+// clang-format on
+
+// Sets the buttons, the timer label and the print mode as the screen shows them.
+void ShowLook(TfrmMain& main, const TScreenLook& look) {
+  const auto set = [&main](const char* name, TSet value, void (TSkSpeedButton::*apply)(bool)) {
+    if (value == TSet::Keep) return;
+    if (TSkSpeedButton* button = main.MainEngine->Get<TSkSpeedButton>(QLatin1String(name)))
+      (button->*apply)(value == TSet::On);
+  };
+  set("but_test_go", look.testGo, &QWidget::setVisible);
+  set("but_no_test", look.noTest, &QWidget::setVisible);
+  set("but_test_examen", look.testExamen, &QWidget::setVisible);
+  set("but_rep_test", look.repTest, &QWidget::setVisible);
+  set("but_examen", look.examenDown, &TSkSpeedButton::SetDown);
+  set("but_diary", look.diaryDown, &TSkSpeedButton::SetDown);
+  set("but_examen", look.examenEnabled, &QWidget::setEnabled);
+  set("but_instruction", look.instructionEnabled, &QWidget::setEnabled);
+  if (look.timerLabel != TSet::Keep && main.TimerLabel)
+    main.TimerLabel->setVisible(look.timerLabel == TSet::On);
+  if (look.journalButton) main.UpdateJournalButton();
+  if (look.printMode >= 0) main.SetPrintMode(look.printMode);
 }
 
 }  // namespace
@@ -133,25 +181,20 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   ReadOptions(Options, Tests);
   ExamMinutes = ExamMinutesFor(Options.timer);
 
-  MainEngine = std::make_unique<TSkStract>(this, QStringLiteral("struct_main.txt"));
+  MainEngine = std::make_unique<TSkStract>(this, QStringLiteral("struct_main.txt"), ProgramTypes());
   MainEngine->Build();
-  MainEngine->HostData = this;
-  MainEngine->OnHostAction = [](void* host, RHelpAction& action) {
-    static_cast<TfrmMain*>(host)->AppCommand(action);
-  };
+  MainEngine->OnHostAction = [this](RHelpAction& action) { AppCommand(action); };
   MainEngine->OnBuiltInCommand = [this](const RCommand& command, const QString& p1) {
     return !InTest || !TakesPageAway(command, p1, *MainEngine) || MayLeaveTest();
   };
-  if (TSkHtml* html = MainEngine->GetHtml(kHtmlName)) {
+  if (TSkHtml* html = MainEngine->Get<TSkHtml>(kHtmlName)) {
     html->Viewer()->setNoSelect(true);
     connect(html->Viewer(), &platform::HtmlViewer::progress, this,
             [this](platform::HtmlProgressStage, int percent) { ProgressHandler(percent); });
   }
   // The journal's pop-up menu is optional: a textbook without one shows no error.
-  MainEngine->ShowErrors = false;
-  HtmlMenu = qobject_cast<QMenu*>(MainEngine->GetComponent(QStringLiteral("menu_html"), TSkKind::PopMenus));
-  MainEngine->ShowErrors = true;
-  TimerLabel = MainEngine->GetLabel(QStringLiteral("label_timer"));
+  HtmlMenu = qobject_cast<QMenu*>(MainEngine->FindComponent(QStringLiteral("menu_html"), TSkKind::PopMenus));
+  TimerLabel = MainEngine->Get<TSkLabel>(QStringLiteral("label_timer"));
   UpdateJournalButton();
   SetPrintMode(0);
   MainEngine->CloseSplash();
@@ -214,10 +257,7 @@ bool TfrmMain::MayLeaveTest() {
 void TfrmMain::LeaveTest() {
   InTest = false;
   Timer.stop();
-  ShowTimerLabel(false);
-  ShowButton("but_test_examen", false);
-  ShowButton("but_no_test", false);
-  SetButtonDown("but_examen", false);
+  ShowLook(*this, kLeftTestLook);
 }
 
 void TfrmMain::HandIn() {
@@ -241,7 +281,7 @@ void TfrmMain::ShowTest() {
 }
 
 TSkHtml* TfrmMain::Html() {
-  return MainEngine->GetHtml(kHtmlName);
+  return MainEngine->Get<TSkHtml>(kHtmlName);
 }
 
 void TfrmMain::LoadTestPage(TSkHtml& html, const QString& text) {
@@ -255,27 +295,20 @@ void TfrmMain::RepaintView() {
   if (TSkHtml* html = Html()) html->Viewer()->update();
 }
 
-void TfrmMain::ShowButton(const char* name, bool shown) {
-  if (TSkSpeedButton* button = MainEngine->GetSpeedButton(QLatin1String(name))) button->setVisible(shown);
-}
-
 void TfrmMain::EnableButton(const char* name, bool enabled) {
-  if (TSkSpeedButton* button = MainEngine->GetSpeedButton(QLatin1String(name))) button->setEnabled(enabled);
+  if (TSkSpeedButton* button = MainEngine->Get<TSkSpeedButton>(QLatin1String(name)))
+    button->setEnabled(enabled);
 }
 
 void TfrmMain::SetButtonDown(const char* name, bool down) {
-  if (TSkSpeedButton* button = MainEngine->GetSpeedButton(QLatin1String(name))) button->SetDown(down);
+  if (TSkSpeedButton* button = MainEngine->Get<TSkSpeedButton>(QLatin1String(name))) button->SetDown(down);
 }
 
 void TfrmMain::HideTitle() {
-  TSkLabel* title = MainEngine->GetLabel(QStringLiteral("label_title"));
+  TSkLabel* title = MainEngine->Get<TSkLabel>(QStringLiteral("label_title"));
   if (!title) return;
   title->hide();
   title->SetFullCaption(QString());
-}
-
-void TfrmMain::ShowTimerLabel(bool shown) {
-  if (TimerLabel) TimerLabel->setVisible(shown);
 }
 
 void TfrmMain::UpdateJournalButton() {
@@ -292,17 +325,8 @@ void TfrmMain::ShowInstruction() {
   TSkHtml* html = Html();
   if (html) html->Viewer()->setContextMenu(nullptr);
   Timer.stop();
-  ShowTimerLabel(false);
   HideTitle();
-  ShowButton("but_test_go", true);
-  ShowButton("but_no_test", false);
-  SetButtonDown("but_examen", false);
-  SetButtonDown("but_diary", false);
-  EnableButton("but_instruction", false);
-  ShowButton("but_test_examen", false);
-  ShowButton("but_rep_test", false);
-  UpdateJournalButton();
-  SetPrintMode(2);
+  ShowLook(*this, kInstructionLook);
   if (html) html->LoadPage(Options.before_test);
 }
 
@@ -330,16 +354,11 @@ void TfrmMain::GenerateTest() {
   // Stopped before any event runs: the old exam's last tick would check the old test.
   Timer.stop();
   InTest = true;
-  SetButtonDown("but_examen", true);
   StartProgress();
   SecondsLeft = ExamMinutes * 60 + 1;
   TimerTimer();
   HideTitle();
-  EnableButton("but_examen", true);
-  EnableButton("but_instruction", true);
-  ShowButton("but_rep_test", false);
-  ShowButton("but_test_go", false);
-  ShowTimerLabel(true);
+  ShowLook(*this, kGeneratingLook);
   TSkHtml* html = Html();
   if (html) html->Viewer()->setNoSelect(true);
 
@@ -352,8 +371,7 @@ void TfrmMain::GenerateTest() {
     UncheckRadioButtons(*html->Viewer());
     startTexts_ = DropDownTexts(HtmlAnswerControls(*html->Viewer()));
   }
-  ShowButton("but_test_examen", true);
-  ShowButton("but_no_test", true);
+  ShowLook(*this, kTestLook);
   if (html) {
     html->SetPagePos(0);
     html->UpdateScrollBars();
@@ -379,10 +397,7 @@ void TfrmMain::CheckAnswers() {
   InTest = false;
   Timer.stop();
   StartProgress();
-  ShowTimerLabel(false);
-  ShowButton("but_test_examen", false);
-  ShowButton("but_no_test", false);
-  SetButtonDown("but_examen", false);
+  ShowLook(*this, kLeftTestLook);
 
   TSkHtml* html = Html();
   const TAnswerControls controls = html ? HtmlAnswerControls(*html->Viewer()) : TAnswerControls();
@@ -399,27 +414,18 @@ void TfrmMain::CheckAnswers() {
   AddJournalRow(Options.dir_journal, JournalRow(result.Score.Correct(), result.Score.Total(),
                                                 result.Score.Grade(), QDate::currentDate(), taken));
 
-  SetPrintMode(0);
+  ShowLook(*this, kReportLook);
   ProgressWindow->hide();
-  EnableButton("but_examen", true);
-  ShowButton("but_rep_test", true);
-  UpdateJournalButton();
 }
 
 void TfrmMain::ShowJournal() {
   InTest = false;
   Timer.stop();
-  EnableButton("but_instruction", true);
   TSkHtml* html = Html();
   if (html) html->Viewer()->setContextMenu(HtmlMenu);
   HideTitle();
-  ShowButton("but_no_test", false);
-  ShowButton("but_test_examen", false);
-  ShowButton("but_rep_test", false);
-  ShowButton("but_test_go", false);
   if (html) html->Viewer()->setNoSelect(true);
-  ShowTimerLabel(false);
-  SetPrintMode(2);
+  ShowLook(*this, kJournalLook);
   const std::optional<QStringList> lines = JournalPageLines(Options.dir_journal);
   if (!html || !lines) return;
   LoadedText = lines->join(QStringLiteral("\r\n"));
@@ -459,9 +465,9 @@ void TfrmMain::PlaySound(const QString& file) {
 void TfrmMain::ShowReading(const QString& file) {
   const QPointer<TfrmFORM> form = new TfrmFORM(this);
   {
-    TSkStract engine(form, QStringLiteral("struct_read.txt"));
+    TSkStract engine(form, QStringLiteral("struct_read.txt"), ProgramTypes());
     engine.Build();
-    TSkHtml* html = engine.GetHtml(kHtmlName);
+    TSkHtml* html = engine.Get<TSkHtml>(kHtmlName);
     if (html && html->LoadPage(file)) {
       html->UpdateScrollBars();
       // Wider until the page fits, but never wider than the screen.
@@ -505,10 +511,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   TSkForm::resizeEvent(event);
   if (!Activated || !MainEngine) return;
-  MainEngine->ShowErrors = false;
-  TSkHtml* html = Html();
-  MainEngine->ShowErrors = true;
-  if (html) html->Viewer()->update();
+  if (TSkHtml* html = MainEngine->Find<TSkHtml>(kHtmlName)) html->Viewer()->update();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

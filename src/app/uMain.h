@@ -106,11 +106,9 @@ private:
   void ProgressHandler(int percent);
   void StartProgress();
   void ProgressStep();
-  void ShowButton(const char* name, bool shown);
   void EnableButton(const char* name, bool enabled);
   void SetButtonDown(const char* name, bool down);
   void HideTitle();
-  void ShowTimerLabel(bool shown);
   void LoadTestPage(TSkHtml& html, const QString& text);
   void LeaveTest();
 

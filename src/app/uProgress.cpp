@@ -4,8 +4,8 @@
 
 #include "controls/skLabel.h"
 #include "controls/skProgressBar.h"
-#include "engine/skKinds.h"
 #include "engine/skStract.h"
+#include "types/ProgramTypes.h"
 
 TfrmProgress::TfrmProgress(QWidget* owner) : TSkForm(owner) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -14,13 +14,11 @@ TfrmProgress::TfrmProgress(QWidget* owner) : TSkForm(owner) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QStringLiteral("Progress"));
   resize(235, 112);
-  engine_ = std::make_unique<TSkStract>(this, QStringLiteral("struct_progress.txt"));
+  engine_ = std::make_unique<TSkStract>(this, QStringLiteral("struct_progress.txt"), ProgramTypes());
   engine_->Build();
-  engine_->OnHostAction = [](void*, RHelpAction&) {};
-  bar_ = engine_->GetProgressBar(QStringLiteral("progress"));
-  engine_->ShowErrors = false;
-  label_ = qobject_cast<TSkLabel*>(engine_->GetComponent(QStringLiteral("label_massage"), TSkKind::Labels));
-  engine_->ShowErrors = true;
+  engine_->OnHostAction = [](RHelpAction&) {};
+  bar_ = engine_->Get<TSkProgressBar>(QStringLiteral("progress"));
+  label_ = engine_->Find<TSkLabel>(QStringLiteral("label_massage"));
   RefreshTimer.setInterval(30);
   connect(&RefreshTimer, &QTimer::timeout, this, &TfrmProgress::RepaintLabel);
   RefreshTimer.start();

@@ -67,9 +67,9 @@ public:
       : main_(main), dialogs_(dialogs), out_(out), startFolder_(startFolder) {
     // Commands that reach the application are listed, then performed as usual.
     TSkStract::THostAction perform = main_.MainEngine->OnHostAction;
-    main_.MainEngine->OnHostAction = [this, perform](void* host, RHelpAction& action) {
+    main_.MainEngine->OnHostAction = [this, perform](RHelpAction& action) {
       host_ << action.Command;
-      perform(host, action);
+      perform(action);
     };
   }
 
@@ -89,7 +89,7 @@ public:
 
 private:
   platform::HtmlViewer& Viewer() {
-    TSkHtml* html = main_.MainEngine->GetHtml(QStringLiteral("html"));
+    TSkHtml* html = main_.MainEngine->Get<TSkHtml>(QStringLiteral("html"));
     if (!html) throw TStepError{QStringLiteral("the main window has no HTML view \"html\"")};
     return *html->Viewer();
   }

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "resources/skCommand.h"
 #include "resources/uContainment.h"
+#include "types/ProgramTypes.h"
 
 namespace {
 
@@ -31,12 +32,9 @@ TfrmSound::TfrmSound(QWidget* owner)
   connect(&Player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
     if (!opening_) ReportPlayerError(text);
   });
-  engine_ = std::make_unique<TSkStract>(this, QStringLiteral("struct_sound.txt"));
+  engine_ = std::make_unique<TSkStract>(this, QStringLiteral("struct_sound.txt"), ProgramTypes());
   engine_->Build();
-  engine_->HostData = this;
-  engine_->OnHostAction = [](void* host, RHelpAction& action) {
-    static_cast<TfrmSound*>(host)->SoundCommand(action);
-  };
+  engine_->OnHostAction = [this](RHelpAction& action) { SoundCommand(action); };
 }
 
 TfrmSound::~TfrmSound() {
@@ -44,12 +42,12 @@ TfrmSound::~TfrmSound() {
 }
 
 void TfrmSound::ShowListens() {
-  if (TSkSpeedButton* play = engine_->GetSpeedButton(QStringLiteral("but_play")))
+  if (TSkSpeedButton* play = engine_->Get<TSkSpeedButton>(QStringLiteral("but_play")))
     play->setEnabled(ListensLeft != 0);
   const QString word = ListensLeft == 1  ? QStringLiteral("раз")
                        : ListensLeft > 1 ? QStringLiteral("раза")
                                          : QString();
-  TSkLabel* label = engine_->GetLabel(QStringLiteral("label_sound"));
+  TSkLabel* label = engine_->Get<TSkLabel>(QStringLiteral("label_sound"));
   if (!label) return;
   if (captionPattern_.isEmpty()) captionPattern_ = label->FullCaption;
   label->SetFullCaption(FormatText(captionPattern_, {QString::number(ListensLeft), word}));

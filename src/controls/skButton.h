@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QString>
 
-class TSkButton : public QPushButton {
+#include "controls/ActionHolder.h"
+
+class TSkButton : public QPushButton, public TSkActionHolder {
   Q_OBJECT
 public:
   explicit TSkButton(QWidget* parent);
-
-  QString Action;
 
   // Transparent buttons let the container show around their face.
   void SetTransparent(bool b) { setAutoFillBackground(!b); }

@@ -4,12 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-class TSkCheckBox : public QCheckBox {
+#include "controls/ActionHolder.h"
+
+class TSkCheckBox : public QCheckBox, public TSkActionHolder {
   Q_OBJECT
 public:
   explicit TSkCheckBox(QWidget* parent);
 
-  QString Action;
   QStringList EnableControls;  // lower-cased names
 
   // Appends the ";"-separated names of `s`; an empty `s` adds one empty name.

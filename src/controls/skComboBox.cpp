@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
-#include "resources/uPack.h"
+#include "controls/ContentItems.h"
 
 namespace {
 
@@ -22,23 +22,15 @@ TSkComboBox::TSkComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void TSkComboBox::LoadContent(const QString& name) {
-  const QStringList lines = LoadResourceList(name);
-  if (lines.isEmpty()) return;
+  const std::vector<TContentItem> items = ReadContentItems(name, QStringLiteral(";"));
+  if (items.empty()) return;
   clear();
-  ItemData.clear();
-  for (const QString& line : lines) {
-    const qsizetype at = line.indexOf(QLatin1Char(';'));
-    const QString caption = at < 0 ? line : line.left(at);
-    if (caption.isEmpty()) continue;
-    addItem(caption);
-    ItemData.push_back({at < 0 ? QString() : line.mid(at + 1)});
-  }
+  for (const TContentItem& item : items)
+    if (!item.Caption.isEmpty()) addItem(item.Caption, item.Data);
 }
 
 QString TSkComboBox::SelectedData() const {
-  const int i = currentIndex();
-  if (i < 0 || i >= static_cast<int>(ItemData.size())) return QString();
-  return ItemData[static_cast<size_t>(i)].Data;
+  return currentData(Qt::UserRole).toString();
 }
 
 void TSkComboBox::SetReadOnly(bool b) {

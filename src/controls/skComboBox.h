@@ -3,24 +3,20 @@
 // "caption;data" lines. A read-only box is a pure drop-down list.
 #include <QComboBox>
 #include <QString>
-#include <vector>
 
-class TSkComboBox : public QComboBox {
+#include "controls/ActionHolder.h"
+
+class TSkComboBox : public QComboBox, public TSkActionHolder {
   Q_OBJECT
 public:
-  struct TData {
-    QString Data;
-  };
-
   explicit TSkComboBox(QWidget* parent);
 
-  QString Action;
-  std::vector<TData> ItemData;  // one record per item, in item order
   bool ReadOnly = false;
 
   // Replaces the items with the lines of the resource; an empty resource changes
   // nothing, a line with an empty caption adds no item.
   void LoadContent(const QString& name);
+  // The data of the chosen item; empty for an item without data or no choice.
   QString SelectedData() const;
   void SetReadOnly(bool b);
 

@@ -5,12 +5,13 @@
 #include <QPointer>
 #include <QString>
 
-class TSkEditBox : public QLineEdit {
+#include "controls/ActionHolder.h"
+
+class TSkEditBox : public QLineEdit, public TSkActionHolder {
   Q_OBJECT
 public:
   explicit TSkEditBox(QWidget* parent);
 
-  QString Action;
   bool NumbersOnly = false;
   QPointer<TSkEditBox> MinLink;
   int Minimum = 0;

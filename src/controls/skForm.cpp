@@ -155,11 +155,9 @@ bool TSkForm::HandleKeyDown(int pressed, Qt::KeyboardModifiers modifiers) {
     if (entry.ShortCut == 0 || entry.ShortCut != shortcut || (entry.Page != -1 && entry.Page != page))
       continue;
     taken = true;
-    if (OnAction) {
-      RHelpAction action;
-      action.Command = entry.Text;
-      OnAction(action);
-    }
+    RHelpAction action;
+    action.Command = entry.Text;
+    emit ActionRaised(action);
     break;
   }
   if (!self) return true;
@@ -187,7 +185,7 @@ void TSkForm::HelpPressed() {
   action.X = at.x();
   action.Y = at.y();
   QCoreApplication::processEvents();
-  if (OnAction) OnAction(action);
+  emit ActionRaised(action);
 }
 
 int TSkForm::ShowModal() {
@@ -208,6 +206,12 @@ TSkForm::TModalRunner TSkForm::SetModalRunner(TModalRunner runner) {
   TModalRunner previous = std::move(modalRunner());
   modalRunner() = std::move(runner);
   return previous;
+}
+
+void TSkForm::BindEngine(TSkEngineHook hook, QMetaObject::Connection connection) {
+  QMetaObject::Connection& bound = engineHooks_[static_cast<size_t>(hook)];
+  QObject::disconnect(bound);
+  bound = std::move(connection);
 }
 
 void TSkForm::runNestedLoop() {
@@ -247,8 +251,8 @@ void TSkForm::showEvent(QShowEvent* event) {
 void TSkForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Arrange();
-  if (Frame->OnResize) Frame->OnResize();
-  if (OnSized) OnSized(ClientArea()->width(), ClientArea()->height());
+  Frame->WindowResized();
+  emit Sized(ClientArea()->width(), ClientArea()->height());
 }
 
 void TSkForm::closeEvent(QCloseEvent* event) {

@@ -10,8 +10,10 @@
 // may act in the window and close it, and must never wait for a user.
 #include <QColor>
 #include <QMenu>
+#include <QMetaObject>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "resources/RHelpAction.h"
@@ -20,6 +22,15 @@
 
 class QStackedWidget;
 class TSkFrame;
+
+// The signals of a form and its frame that an engine listens to. On each, one engine
+// speaks for the form at a time, the last one bound; other listeners stay.
+enum class TSkEngineHook {
+  Action,        // TSkForm::ActionRaised
+  Sized,         // TSkForm::Sized
+  Maximizing,    // TSkFrame::Maximizing
+  FrameResized,  // TSkFrame::Resized
+};
 
 class TSkForm : public QWidget {
   Q_OBJECT
@@ -35,8 +46,6 @@ public:
   QString DescriptionFile;
   QString StartAction;
   bool HelpButton = false;
-  std::function<void(RHelpAction&)> OnAction;
-  std::function<void(int width, int height)> OnSized;  // client size
   QMenu* SystemMenu;
   TFont MessageFont;
   QString MaximizedButtons;
@@ -74,9 +83,15 @@ public:
   void CloseModal(int result);
   // Installs a modal runner (an empty one restores the nested loop); gives the previous.
   static TModalRunner SetModalRunner(TModalRunner runner);
+  // Makes `connection` the engine's listener on `hook`, dropping the one before.
+  void BindEngine(TSkEngineHook hook, QMetaObject::Connection connection);
 
 signals:
   void Closed();
+  // A hot key or the help button raised a command string.
+  void ActionRaised(const RHelpAction& action);
+  // The client size changed.
+  void Sized(int width, int height);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +104,8 @@ protected:
 private:
   bool isMine(QObject* watched) const;
   void runNestedLoop();
+
+  std::array<QMetaObject::Connection, 4> engineHooks_;
 };
 
 // Installs a modal runner for the lifetime of a scope.

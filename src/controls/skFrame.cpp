@@ -133,7 +133,7 @@ bool TSkFrame::IsMaximized() const {
 
 void TSkFrame::Maximize() {
   const bool toMaximized = !IsMaximized();
-  if (OnMaximize) OnMaximize(toMaximized);
+  emit Maximizing(toMaximized);
   if (toMaximized)
     window_.showMaximized();
   else

@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QPointer>
-#include <functional>
 
 class QLabel;
 class QMenu;
@@ -50,11 +49,6 @@ public:
   // Lays itself over the whole of `window`.
   explicit TSkFrame(QWidget& window);
 
-  // Raised before the window becomes maximized (true) or leaves that state (false).
-  std::function<void(bool toMaximized)> OnMaximize;
-  // Raised when the window's size changed.
-  std::function<void()> OnResize;
-
   TSkFrame::TBorderIcons BorderIcons() const { return icons_; }
   void SetBorderIcons(TBorderIcons icons);
   // With no caption bar and no border the body takes the whole window.
@@ -87,9 +81,15 @@ public:
   void Arrange();
   // Shows the buttons of the border icons for the window's state.
   void UpdateButtons();
+  // The window calls this once it has laid itself out for a new size.
+  void WindowResized() { emit Resized(); }
 
 signals:
   void HelpClicked();
+  // Before the window becomes maximized (true) or leaves that state (false).
+  void Maximizing(bool toMaximized);
+  // The window's size changed.
+  void Resized();
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -32,9 +32,8 @@ TSkHtml::TSkHtml(QWidget* parent) : THtmlEx(parent) {
   viewer->setDefBackground(Qt::white);
   viewer->setHistoryMaxCount(20);
   viewer->setHotSpotClickHandler([this](const QString& href) { return hotSpotClick(href); });
-  OnMouseDown = [this](QMouseEvent& event) { startDrag(event); };
   connect(viewer, &platform::HtmlViewer::mousePressed, this, [this](QMouseEvent* event) {
-    if (OnMouseDown) OnMouseDown(*event);
+    if (PressStartsDragScroll) startDrag(*event);
   });
   connect(viewer, &platform::HtmlViewer::mouseReleased, this, [this] { dragging_ = false; });
   connect(viewer, &platform::HtmlViewer::mouseMoved, this, [this](QMouseEvent* event) { dragTo(*event); });
@@ -123,10 +122,9 @@ QString TSkHtml::prefixed(const QString& text) const {
 }
 
 void TSkHtml::raiseCommand(const QString& command) {
-  if (!OnAction) return;
   RHelpAction action;
   action.Command = command;
-  OnAction(action);
+  emit ActionRaised(action);
 }
 
 void TSkHtml::showHistoryTitle() {

@@ -3,14 +3,13 @@
 // commands, a history whose title a label shows, a contents tree that follows the
 // page, drag-to-scroll, and pictures shown as a page of their own.
 //
-//   TSkHtml* view = engine.GetHtml("html");
-//   view->OnAction = [](RHelpAction& a) { ... };  // the engine sets its dispatcher
+//   TSkHtml* view = engine.Get<TSkHtml>("html");
+//   connect(view, &TSkHtml::ActionRaised, ...);  // the engine connects its dispatcher
 //   view->LoadPage("content\\lesson1.htm");
 //   for (const auto& control : view->Viewer()->formControls()) ...
 #include <QMouseEvent>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 #include "controls/skLabel.h"
 #include "controls/uHTMLEx.h"
@@ -35,17 +34,15 @@ public:
 
   // Put in front of the commands that links raise (key `action`).
   QString ActionPrefix;
-  // Receives the commands that links raise; nothing is raised while it is empty.
-  std::function<void(RHelpAction&)> OnAction;
   // A click on a picture link asks for the enlarged-picture window instead of
   // raising a command.
   bool OpenPicturesInWindow = true;
   THtmlTreeLink* LinkTreeEx = nullptr;  // followed before LinkTree
   THtmlTreeLink* LinkTree = nullptr;
   QPointer<TSkLabel> TitleLabel;
-  // A press in the viewer: drag-scroll's start unless the key `move` made it the
-  // form's window drag.
-  std::function<void(QMouseEvent&)> OnMouseDown;
+  // A press in the viewer may start the drag-scroll; false when presses drag the
+  // window instead (the key `move`).
+  bool PressStartsDragScroll = true;
 
   bool DragScrollMode() const { return dragScrollMode_; }
   bool Dragging() const { return dragging_; }
@@ -61,6 +58,8 @@ public:
   QString TreeFileOf(const QString& fileName) const;
 
 signals:
+  // A link raised a command string.
+  void ActionRaised(const RHelpAction& action);
   // A picture link was clicked with OpenPicturesInWindow set.
   void PictureWindowRequested(const QString& currentFile, const QString& picture);
 

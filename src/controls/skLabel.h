@@ -4,12 +4,13 @@
 #include <QLabel>
 #include <QString>
 
-class TSkLabel : public QLabel {
+#include "controls/ActionHolder.h"
+
+class TSkLabel : public QLabel, public TSkActionHolder {
   Q_OBJECT
 public:
   explicit TSkLabel(QWidget* parent);
 
-  QString Action;
   QString FullCaption;
   bool CutLength = false;
   // The label's size follows its caption.

@@ -1,32 +1,25 @@
 #include "controls/skListBox.h"
 
-#include "resources/uPack.h"
-
-namespace {
-
-const QString kDataSeparator = QStringLiteral("#;#");
-
-}  // namespace
+#include "controls/ContentItems.h"
 
 TSkListBox::TSkListBox(QWidget* parent) : QListWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
 void TSkListBox::LoadContent(const QString& name) {
-  const QStringList lines = LoadResourceList(name);
-  if (lines.isEmpty()) return;
+  const std::vector<TContentItem> items = ReadContentItems(name, QStringLiteral("#;#"));
+  if (items.empty()) return;
   clear();
-  ItemData.clear();
-  for (const QString& line : lines) {
-    const qsizetype at = line.indexOf(kDataSeparator);
-    addItem(at < 0 ? line : line.left(at));
-    ItemData.push_back({at < 0 ? QString() : line.mid(at + kDataSeparator.size())});
+  for (const TContentItem& content : items) {
+    auto* item = new QListWidgetItem(content.Caption);
+    item->setData(Qt::UserRole, content.Data);
+    addItem(item);
   }
 }
 
 QString TSkListBox::DataOf(int i) const {
-  if (i < 0 || i >= static_cast<int>(ItemData.size())) return QString();
-  return ItemData[static_cast<size_t>(i)].Data;
+  const QListWidgetItem* it = item(i);
+  return it ? it->data(Qt::UserRole).toString() : QString();
 }
 
 void TSkListBox::mouseDoubleClickEvent(QMouseEvent* event) {

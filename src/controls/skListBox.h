@@ -3,22 +3,17 @@
 // "caption#;#data" lines. A double click raises the action with the item's data.
 #include <QListWidget>
 #include <QString>
-#include <vector>
 
-class TSkListBox : public QListWidget {
+#include "controls/ActionHolder.h"
+
+class TSkListBox : public QListWidget, public TSkActionHolder {
   Q_OBJECT
 public:
-  struct TData {
-    QString Data;
-  };
-
   explicit TSkListBox(QWidget* parent);
-
-  QString Action;
-  std::vector<TData> ItemData;  // one record per item, in item order
 
   // Replaces the items with the lines of the resource; an empty resource changes nothing.
   void LoadContent(const QString& name);
+  // The data of item `i`; empty for an item without data or no item.
   QString DataOf(int i) const;
 
 signals:

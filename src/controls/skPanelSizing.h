@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "controls/ActionHolder.h"
 #include "controls/skToggle.h"
 
 class TPanelSizing : public TSavedPosition {
@@ -38,11 +39,8 @@ private:
 };
 
 // The frame both panel types are: the sizing above, and an action that a double click raises.
-class TPanelFrame : public QFrame, public TPanelSizing {
+class TPanelFrame : public QFrame, public TPanelSizing, public TSkActionHolder {
   Q_OBJECT
-public:
-  QString Action;
-
 signals:
   void DoubleClicked();
 

@@ -5,14 +5,15 @@
 #include <QString>
 #include <QToolButton>
 
+#include "controls/ActionHolder.h"
+
 class QMenu;
 
-class TSkSpeedButton : public QToolButton {
+class TSkSpeedButton : public QToolButton, public TSkActionHolder {
   Q_OBJECT
 public:
   explicit TSkSpeedButton(QWidget* parent);
 
-  QString Action;
   bool Latched = false;
   QString HintDown;
   QString HintUp;

@@ -3,12 +3,13 @@
 #include <QDoubleSpinBox>
 #include <QString>
 
-class TSkSpinEdit : public QDoubleSpinBox {
+#include "controls/ActionHolder.h"
+
+class TSkSpinEdit : public QDoubleSpinBox, public TSkActionHolder {
   Q_OBJECT
 public:
   explicit TSkSpinEdit(QWidget* parent);
 
-  QString Action;
   double MinValue = -1;
   double MaxValue = 1000000;
 

@@ -6,14 +6,13 @@
 #include <QPointer>
 #include <QString>
 
+#include "controls/ActionHolder.h"
 #include "controls/skToggle.h"
 
-class TSkSplitter : public QFrame, public TSavedPosition {
+class TSkSplitter : public QFrame, public TSavedPosition, public TSkActionHolder {
   Q_OBJECT
 public:
   explicit TSkSplitter(QWidget* parent);
-
-  QString Action;
 
   // The control this splitter resizes; none when it is not aligned against one.
   QWidget* Neighbour() const;

@@ -4,10 +4,10 @@
 #include <QSlider>
 #include <QString>
 
-class TSkTrackBar : public QSlider {
+#include "controls/ActionHolder.h"
+
+class TSkTrackBar : public QSlider, public TSkActionHolder {
   Q_OBJECT
 public:
   explicit TSkTrackBar(QWidget* parent);
-
-  QString Action;
 };

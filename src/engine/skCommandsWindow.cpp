@@ -39,7 +39,7 @@ void formShow(const TSkCommandCall& c) {
   if (TSkOpenDescription::IsOpen(c.P1))
     return c.Engine.Refuse(QStringLiteral("form_show. Окно ") + c.P1 +
                            QStringLiteral(" уже открыто, ещё раз оно не открывается"));
-  ShowDescribedModal(c.Engine.Form, c.P1);
+  ShowDescribedModal(c.Engine.Form, c.P1, c.Engine.Registry());
 }
 
 // A file of the textbook in its own folder, with P2 as its parameters: a program once

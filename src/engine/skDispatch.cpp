@@ -19,13 +19,12 @@ void TSkStract::DoAction(const RHelpAction& action) {
                       .arg(TSkPerformanceLevel::MaxDepth) +
                   CommandExcerpt(action.Command));
   const TSkCommand parsed(action.Command);
-  const TSkRegistry& registry = TSkRegistry::Instance();
   for (int i = 0; i < parsed.Count(); ++i) {
     const RCommand& command = parsed.Items[static_cast<size_t>(i)];
     // Read before the name is looked at: an open_file(...) parameter asks the user here.
     const QString p1 = CommandParam(command.ParamList, 0);
     const QString p2 = CommandParam(command.ParamList, 1);
-    if (const TSkCommandHandler* handler = registry.FindCommand(command.Name)) {
+    if (const TSkCommandHandler* handler = registry_.FindCommand(command.Name)) {
       if (OnBuiltInCommand && !OnBuiltInCommand(command, p1)) return;
       (*handler)(TSkCommandCall{*this, command, p1, p2, action});
       continue;
@@ -35,7 +34,7 @@ void TSkStract::DoAction(const RHelpAction& action) {
     handed.Command = parsed.GetText(i);
     if (!command.Rest.isEmpty()) handed.Command.append(u"//").append(command.Rest);
     // The host owns this command and every one after it.
-    OnHostAction(HostData, handed);
+    OnHostAction(handed);
     return;
   }
 }
@@ -54,15 +53,13 @@ void TSkStract::ControlEvent(QObject* sender) {
   const TSkHandledControl handling(sender);
   RHelpAction action;
   action.Sender = sender;
-  if (const TSkEventRule* rule = TSkRegistry::Instance().EventRuleOf(*sender))
-    (*rule)(*this, *sender, action);
+  if (const TSkEventRule* rule = registry_.EventRuleOf(*sender)) (*rule)(*this, *sender, action);
   DoAction(action);
 }
 
 void TSkStract::KeyEvent(QObject* sender, int key) {
   if (!sender) return;
   RHelpAction action;
-  if (const TSkKeyRule* rule = TSkRegistry::Instance().KeyRuleOf(*sender))
-    (*rule)(*this, *sender, key, action);
+  if (const TSkKeyRule* rule = registry_.KeyRuleOf(*sender)) (*rule)(*this, *sender, key, action);
   DoAction(action);
 }

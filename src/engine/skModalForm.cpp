@@ -6,12 +6,12 @@
 #include "engine/skNesting.h"
 #include "engine/skStract.h"
 
-void ShowDescribedModal(QWidget* owner, const QString& description,
+void ShowDescribedModal(QWidget* owner, const QString& description, const TSkRegistry& registry,
                         const std::function<void(TSkStract&)>& prepare) {
   const TSkOpenDescription shown(description);
   QPointer<TfrmFORM> form = new TfrmFORM(owner);
   {
-    TSkStract engine(form, description);
+    TSkStract engine(form, description, registry);
     engine.Build();
     engine.Activate();
     if (prepare) prepare(engine);

@@ -6,8 +6,9 @@
 #include <functional>
 
 class QWidget;
+class TSkRegistry;
 class TSkStract;
 
 // `prepare` runs after the build, before the window is shown.
-void ShowDescribedModal(QWidget* owner, const QString& description,
+void ShowDescribedModal(QWidget* owner, const QString& description, const TSkRegistry& registry,
                         const std::function<void(TSkStract&)>& prepare = {});

@@ -12,21 +12,19 @@ const Rule* ruleOf(const QHash<const QMetaObject*, Rule>& rules, const QObject& 
 
 }  // namespace
 
-TSkRegistry& TSkRegistry::Instance() {
-  static TSkRegistry* registry = [] {
-    auto* r = new TSkRegistry;
-    RegisterEverything(*r);
-    return r;
-  }();
-  return *registry;
+TSkRegistry::TSkRegistry() {
+  RegisterCommonKeys(*this);
+  RegisterCoreTypes(*this);
+  RegisterWindowCommands(*this);
 }
 
-TSkTypeRow& TSkRegistry::addRow(const QString& type, TSkKind kind) {
+TSkTypeRow& TSkRegistry::addRow(const QString& type, TSkKind kind, const QMetaObject& objectClass) {
   const QString word = type.toLower();
   auto row = std::make_unique<TSkTypeRow>();
   row->Type = word;
   row->Kind = kind;
   TSkTypeRow& added = *row;
+  if (kind != TSkKind::AllObjects) kindOfClass_.insert(&objectClass, kind);
   if (TSkTypeRow* existing = byType_.value(word)) {
     *existing = std::move(*row);
     return *existing;
@@ -38,6 +36,10 @@ TSkTypeRow& TSkRegistry::addRow(const QString& type, TSkKind kind) {
 
 void TSkRegistry::Command(const QString& name, TSkCommandHandler handler) {
   commands_.insert(name.toLower(), std::move(handler));
+}
+
+void TSkRegistry::AfterBuild(TBuildStep step) {
+  afterBuild_.push_back(std::move(step));
 }
 
 const TSkTypeRow* TSkRegistry::FindType(const QString& type) const {
@@ -55,4 +57,10 @@ const TSkEventRule* TSkRegistry::EventRuleOf(const QObject& sender) const {
 
 const TSkKeyRule* TSkRegistry::KeyRuleOf(const QObject& sender) const {
   return ruleOf(keyRules_, sender);
+}
+
+std::optional<TSkKind> TSkRegistry::KindOf(const QMetaObject& objectClass) const {
+  const auto it = kindOfClass_.constFind(&objectClass);
+  if (it == kindOfClass_.constEnd()) return std::nullopt;
+  return it.value();
 }

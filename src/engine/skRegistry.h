@@ -1,54 +1,62 @@
 #pragma once
-// The registry of description types and built-in commands.
+// The registry of description types and built-in commands that an engine is given.
+// A registry starts with what every description needs (the common keys, the types
+// form, hot_key and none, the window's commands); its owner adds the rest.
 //
 // A type is one row: its `type` word, its kind list, whether it takes children, how
 // it is created, what is set before its keys, how its events reach the engine, its
 // key table, the steps after the keys, its ControlEvent/KeyEvent rule and what it
 // does when the form is resized, maximized or closed. A built-in command is a name
-// and a handler. Rows live in files of their own, one function per file:
+// and a handler. The program's rows live in files of their own (src/types), one
+// function per file:
 //
-//   void RegisterButtonTypes(TSkRegistry& r) {
+//   void RegisterButtonRows(TSkRegistry& r) {
 //     r.Type<TSkButton>("button", TSkKind::Buttons)
-//         .BeforeKeys([](TSkStract&, TSkButton& b, const QString&) { SetThemeObject(b, "default"); })
+//         .DefaultThemeObject()
 //         .Wire([](TSkStract& e, TSkButton& b) {
 //           QObject::connect(&b, &QPushButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
 //         })
-//         .TextAlign("text_align", &TSkButton::SetTextAlignment)
+//         .Anchor()
+//         .Action()
+//         .Hint()
+//         .Skin(TSkSkinFields::ObjectAndFile)
 //         .Bool("transparent", true, &TSkButton::SetTransparent)
-//         .Anchor("anchor")
-//         .Command("action", [](TSkButton& b, const QString& v) { b.Action = v; })
 //         .Text("caption", [](TSkButton& b, const QString& v) { b.setText(v); })
-//         .Skin("skin", TSkSkinFields::ObjectAndFile)
-//         .ActionOf([](TSkButton& b) { return b.Action; })
 //         .OnControlEvent([](TSkStract&, TSkButton& b, RHelpAction& a) { a.Command = b.Action; });
-//     r.Command("click_but", [](const TSkCommandCall& c) { ... c.Engine.GetButton(c.P1) ... });
+//     r.Command("click_but", [](const TSkCommandCall& c) {
+//       if (TSkButton* button = c.Engine.Get<TSkButton>(c.P1)) c.Engine.ControlEvent(button);
+//     });
 //   }
 //
-// and one line in RegisterEverything() (skRegistrations.cpp) calls that function.
-// The typed lookup of a type (GetButton, ...) is one line in skLookups.cpp.
+// and one line of RegisterProgramTypes() (types/ProgramTypes.cpp) calls that function.
+// An engine finds the objects of a type by the row registered for its class:
+// engine.Get<TSkButton>("ok") searches the kind list of the button's row.
 //
 // Values are read once, here: every builder form (Number, Bool, Colour, Font, ...)
 // reads the key's text the same way and reports a value that does not read with
 // the engine's error box naming the key and value; the setter is then not called.
 // Keys are applied in the engine's order (common keys last to first, then the
-// type's keys first to last); a type may read a common key its own way (CommonKey).
+// type's keys first to last), whatever the order of the builder's lines; a type may
+// read a common key its own way (CommonKey).
 #include <QColor>
 #include <QHash>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "controls/ActionHolder.h"
 #include "engine/skKinds.h"
 #include "resources/RHelpAction.h"
 #include "resources/skCommand.h"
 #include "resources/uStrUtils.h"
 
-class QWidget;
 class TSkForm;
 class TSkStract;
 namespace platform {
@@ -87,8 +95,10 @@ struct TSkKeyCall {
   std::optional<TFont> Font(TFont start) const;
   // The value resolved against the program's folder.
   QString AppFile() const;
-  // The object of that kind named by the value; the lookup's error when there is none.
+  // The object named by the value, of that kind or of the type registered for that
+  // class; the lookup's error when there is none.
   QObject* Named(TSkKind kind) const;
+  QObject* NamedOf(const QMetaObject& objectClass) const;
   // The error box "SetProperty. Объект <section>: ключ <key> <what>: <value>".
   void Error(const QString& what) const;
 };
@@ -122,14 +132,14 @@ struct TSkTypeRow {
   std::function<QObject*(QWidget* parent, TSkForm& form)> Create;
   // Replaces the whole of MakeObject for types that create no control.
   std::function<void(TSkStract&, QWidget* parent, const QString& name)> MakeInstead;
-  std::function<void(TSkStract&, QObject&, const QString& name)> BeforeKeys;
+  std::vector<std::function<void(TSkStract&, QObject&, const QString& name)>> BeforeKeys;  // in order
   std::function<void(TSkStract&, QObject&)> Wire;
   // Replaces SetProperty for types that read their section themselves.
   std::function<void(TSkStract&, QObject&, const QString& name)> PropertiesInstead;
   std::function<void(TSkStract&, QObject&, const QString& name)> AfterKeys;
   TSkKeyTable CommonKeys;  // this type's own reading of common keys
   TSkKeyTable Keys;
-  std::function<QString(QObject&)> ActionOf;  // FindComboByAction, FindSpeedButtonByAction
+  std::function<QString(QObject&)> ActionOf;  // FindByAction
   std::function<void(TSkStract&, QObject&, TSkFormEvent)> OnFormEvent;
 };
 
@@ -158,6 +168,8 @@ Qt::Alignment TextAlignmentOf(const QString& word);
 TSkAnchorResult ApplyAnchorText(const TSkKeyCall& call, QWidget& control);
 void ApplySkinValue(const TSkKeyCall& call, QWidget& control, TSkSkinFields fields);
 TFont WidgetFont(const QWidget& widget);  // its font and text colour
+// The theme object "default", which most types get before their keys.
+void SetDefaultThemeObject(QWidget& control);
 
 class TSkRegistry;
 
@@ -188,9 +200,14 @@ public:
     row_.MakeInstead = std::move(make);
     return *this;
   }
+  // Steps before the keys, in the order of the builder's lines.
   TSkTypeBuilder& BeforeKeys(std::function<void(TSkStract&, T&, const QString& name)> step) {
-    row_.BeforeKeys = objectStep(std::move(step));
+    row_.BeforeKeys.push_back(objectStep(std::move(step)));
     return *this;
+  }
+  // Before the keys: the theme object "default".
+  TSkTypeBuilder& DefaultThemeObject() requires std::derived_from<T, QWidget> {
+    return BeforeKeys([](TSkStract&, T& t, const QString&) { SetDefaultThemeObject(t); });
   }
   TSkTypeBuilder& Wire(std::function<void(TSkStract&, T&)> wire) {
     row_.Wire = [wire](TSkStract& e, QObject& o) {
@@ -260,19 +277,31 @@ public:
   TSkTypeBuilder& TextAlign(const QString& key, std::function<void(T&, Qt::Alignment)> set) {
     return Text(key, [set](T& t, const QString& v) { set(t, TextAlignmentOf(v)); });
   }
-  // The name of an object of `kind`; the setter gets it when it exists.
+  // The name of an object of L's type; the setter gets it when it exists.
   template <class L>
-  TSkTypeBuilder& Link(const QString& key, TSkKind kind, std::function<void(T&, L&)> set) {
-    return Key(key, [set, kind](const TSkKeyCall& c, T& t) {
-      if (L* linked = qobject_cast<L*>(c.Named(kind))) set(t, *linked);
+  TSkTypeBuilder& Link(const QString& key, std::function<void(T&, L&)> set) {
+    return Key(key, [set](const TSkKeyCall& c, T& t) {
+      if (L* linked = qobject_cast<L*>(c.NamedOf(L::staticMetaObject))) set(t, *linked);
     });
   }
-  // The anchor text, applied as the common key does.
-  TSkTypeBuilder& Anchor(const QString& key) {
-    return Key(key, [](const TSkKeyCall& c, T& t) { ApplyAnchorText(c, t); });
+
+  // Keys that many types share, each under its one name.
+  // `anchor`: the anchor text, applied as the common key does.
+  TSkTypeBuilder& Anchor() requires std::derived_from<T, QWidget> {
+    return Key(QStringLiteral("anchor"), [](const TSkKeyCall& c, T& t) { ApplyAnchorText(c, t); });
   }
-  TSkTypeBuilder& Skin(const QString& key, TSkSkinFields fields) {
-    return Key(key, [fields](const TSkKeyCall& c, T& t) { ApplySkinValue(c, t, fields); });
+  // `action`: the command string the object keeps, which FindByAction matches.
+  TSkTypeBuilder& Action() requires std::derived_from<T, TSkActionHolder> {
+    Command(QStringLiteral("action"), [](T& t, const QString& v) { t.Action = v; });
+    return ActionOf([](T& t) { return t.Action; });
+  }
+  // `hint`: the tool tip.
+  TSkTypeBuilder& Hint() requires std::derived_from<T, QWidget> {
+    return Text(QStringLiteral("hint"), [](T& t, const QString& v) { t.setToolTip(v); });
+  }
+  // `skin`: the theme object, and with ObjectAndFile the theme file.
+  TSkTypeBuilder& Skin(TSkSkinFields fields) requires std::derived_from<T, QWidget> {
+    return Key(QStringLiteral("skin"), [fields](const TSkKeyCall& c, T& t) { ApplySkinValue(c, t, fields); });
   }
 
   // Rules.
@@ -311,13 +340,18 @@ private:
 
 class TSkRegistry {
 public:
-  // The program's registry, filled by RegisterEverything() at its first use.
-  static TSkRegistry& Instance();
+  using TBuildStep = std::function<void(TSkStract&)>;
 
-  // Adds the row of `type` (lower case), replacing a row of the same word.
+  // With the engine's own rows and commands.
+  TSkRegistry();
+  TSkRegistry(const TSkRegistry&) = delete;
+  TSkRegistry& operator=(const TSkRegistry&) = delete;
+
+  // Adds the row of `type` (lower case), replacing a row of the same word. Objects of
+  // T are then found on `kind` (Get<T>); AllObjects lists them nowhere else.
   template <class T>
   TSkTypeBuilder<T> Type(const QString& type, TSkKind kind) {
-    TSkTypeRow& row = addRow(type, kind);
+    TSkTypeRow& row = addRow(type, kind, T::staticMetaObject);
     row.Create = [](QWidget* parent, TSkForm&) -> QObject* { return createDefault<T>(parent); };
     return TSkTypeBuilder<T>(*this, row);
   }
@@ -336,19 +370,23 @@ public:
       if (T* t = qobject_cast<T*>(&o)) rule(e, *t, key, a);
     });
   }
+  // A step at the end of every build with this registry, once the frame paints again.
+  void AfterBuild(TBuildStep step);
 
   const TSkTypeRow* FindType(const QString& type) const;  // `type` lower case
   const TSkCommandHandler* FindCommand(const QString& name) const;
   // The rule of the sender's class or of its nearest base class that has one.
   const TSkEventRule* EventRuleOf(const QObject& sender) const;
   const TSkKeyRule* KeyRuleOf(const QObject& sender) const;
+  // The kind list of the type registered for exactly this class; none when no type lists it.
+  std::optional<TSkKind> KindOf(const QMetaObject& objectClass) const;
+  const std::vector<TBuildStep>& AfterBuildSteps() const { return afterBuild_; }
   // The keys every type takes (top, left, width, height, enabled, cursor, visible, align, anchor).
   const TSkKeyTable& CommonKeys() const { return common_; }
   TSkKeyTable& CommonKeys() { return common_; }
 
 private:
-  TSkRegistry() = default;
-  TSkTypeRow& addRow(const QString& type, TSkKind kind);
+  TSkTypeRow& addRow(const QString& type, TSkKind kind, const QMetaObject& objectClass);
   template <class T>
   static QObject* createDefault(QWidget* parent) {
     if constexpr (std::is_constructible_v<T, QWidget*>)
@@ -359,9 +397,11 @@ private:
 
   std::vector<std::unique_ptr<TSkTypeRow>> rows_;
   QHash<QString, TSkTypeRow*> byType_;
+  QHash<const QMetaObject*, TSkKind> kindOfClass_;
   QHash<QString, TSkCommandHandler> commands_;
   QHash<const QMetaObject*, TSkEventRule> eventRules_;
   QHash<const QMetaObject*, TSkKeyRule> keyRules_;
+  std::vector<TBuildStep> afterBuild_;
   TSkKeyTable common_;
 };
 
@@ -378,11 +418,7 @@ TSkTypeBuilder<T>& TSkTypeBuilder<T>::OnKeyEvent(
   return *this;
 }
 
-// Fills the registry: one call per file of rows (skRegistrations.cpp).
-void RegisterEverything(TSkRegistry& registry);
-// The rows and commands of the engine itself.
-void RegisterCommonKeys(TSkRegistry& registry);       // top, left, width, height, enabled, cursor, ...
-void RegisterCoreTypes(TSkRegistry& registry);        // form, hot_key, none
-void RegisterWindowCommands(TSkRegistry& registry);   // form_close, form_show, run, help, ...
-void RegisterControlTypes(TSkRegistry& registry);     // button, sp_button, panel, label, ... scroll_box
-void RegisterControlCommands(TSkRegistry& registry);  // click_but, visible, panel_show_or_hide, ...
+// The rows and commands of the engine itself, which every registry starts with.
+void RegisterCommonKeys(TSkRegistry& registry);      // top, left, width, height, enabled, cursor, ...
+void RegisterCoreTypes(TSkRegistry& registry);       // form, hot_key, none
+void RegisterWindowCommands(TSkRegistry& registry);  // form_close, form_show, run, help, ...

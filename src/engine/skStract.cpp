@@ -8,7 +8,6 @@
 #include "controls/skFrame.h"
 #include "controls/skSkin.h"
 #include "controls/skSplash.h"
-#include "engine/skMessages.h"
 #include "engine/skNesting.h"
 #include "platform/AlignLayout.h"
 #include "platform/Dialogs.h"
@@ -33,23 +32,19 @@ QObject* findNamed(const TSkStract::TKindList& list, const QString& name) {
 
 }  // namespace
 
-TSkStract::TSkStract(TSkForm* form, const QString& description)
-    : Form(form), guard_(std::make_unique<QObject>()) {
+TSkStract::TSkStract(TSkForm* form, const QString& description, const TSkRegistry& registry)
+    : Form(form), registry_(registry), receiver_(std::make_unique<QObject>()) {
   Form->Frame->SuspendPaint();
-  Form->Frame->OnMaximize = [this, guard = QPointer<QObject>(guard_.get())](bool toMaximized) {
-    if (guard) MaximizeHandler(toMaximized);
-  };
+  bindMaximize();
   Skin = std::make_unique<TSkSkin>(*form);
   Theme = std::make_unique<TSkTheme>(*form);
-  Form->OnAction = [this, guard = QPointer<QObject>(guard_.get())](RHelpAction& action) {
-    if (guard) DoAction(action);
-  };
+  bindActions();
   Form->DescriptionFile = description;
 }
 
 TSkStract::~TSkStract() {
-  // From here on the form's callbacks no longer reach this engine.
-  guard_.reset();
+  // From here on the form's signals no longer reach this engine.
+  receiver_.reset();
   Ini.reset();
   if (discarded_) return;
   if (SavePos) WritePosition();
@@ -64,17 +59,28 @@ TSkStract::~TSkStract() {
   if (Form) Form->Frame->ResumePaint();
 }
 
-void TSkStract::bindForm() {
-  const QPointer<QObject> guard(guard_.get());
-  Form->Frame->OnMaximize = [this, guard](bool toMaximized) {
-    if (guard) MaximizeHandler(toMaximized);
-  };
-  Form->OnSized = [this, guard](int width, int height) {
-    if (guard) SizeHandler(width, height);
-  };
-  Form->OnAction = [this, guard](RHelpAction& action) {
-    if (guard) DoAction(action);
-  };
+template <class Sender, class Signal, class Handler>
+void TSkStract::bind(TSkEngineHook hook, Sender* sender, Signal signal, Handler handler) {
+  Form->BindEngine(hook, QObject::connect(sender, signal, receiver_.get(), handler));
+}
+
+void TSkStract::bindActions() {
+  bind(TSkEngineHook::Action, Form.data(), &TSkForm::ActionRaised,
+       [this](const RHelpAction& action) { DoAction(action); });
+}
+
+void TSkStract::bindSizes() {
+  bind(TSkEngineHook::Sized, Form.data(), &TSkForm::Sized,
+       [this](int width, int height) { SizeHandler(width, height); });
+}
+
+void TSkStract::bindMaximize() {
+  bind(TSkEngineHook::Maximizing, Form->Frame, &TSkFrame::Maximizing,
+       [this](bool toMaximized) { MaximizeHandler(toMaximized); });
+}
+
+void TSkStract::bindFrameResize() {
+  bind(TSkEngineHook::FrameResized, Form->Frame, &TSkFrame::Resized, [this] { FrameResizeHandler(); });
 }
 
 void TSkStract::Build() {
@@ -105,15 +111,9 @@ void TSkStract::Build() {
     SplashForm->Bar()->setValue(SplashForm->Bar()->maximum());
   if (SavePos) ReadPosition();
   Form->Frame->ResumePaint();
-  InstallListHint();
-  SetSkinnedMessageHandler([](const QString& text) { ShowSkinnedMessage(text); });
-  const QPointer<QObject> guard(guard_.get());
-  Form->OnSized = [this, guard](int width, int height) {
-    if (guard) SizeHandler(width, height);
-  };
-  Form->Frame->OnResize = [this, guard] {
-    if (guard) FrameResizeHandler();
-  };
+  for (const TSkRegistry::TBuildStep& step : registry_.AfterBuildSteps()) step(*this);
+  bindSizes();
+  bindFrameResize();
 }
 
 void TSkStract::reportEmpty() {
@@ -215,7 +215,7 @@ void TSkStract::PlaceChildren(QWidget* container, const QString& name) {
 }
 
 bool TSkStract::isContainerType(const QString& type) const {
-  const TSkTypeRow* row = TSkRegistry::Instance().FindType(type);
+  const TSkTypeRow* row = registry_.FindType(type);
   return row && row->Container;
 }
 
@@ -268,7 +268,7 @@ QWidget* TSkStract::Page() const {
 
 QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QString& type) {
   const QString word = type.toLower();
-  const TSkTypeRow* row = TSkRegistry::Instance().FindType(word);
+  const TSkTypeRow* row = registry_.FindType(word);
   if (!row) {
     unknownType(parent, name, word);
     return nullptr;
@@ -280,7 +280,7 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QStri
   QObject* object = row->Create ? row->Create(parent, *Form) : nullptr;
   if (!object) return nullptr;
   object->setObjectName(name);
-  if (row->BeforeKeys) row->BeforeKeys(*this, *object, name);
+  for (const auto& step : row->BeforeKeys) step(*this, *object, name);
   if (row->Wire) row->Wire(*this, *object);
   if (row->PropertiesInstead)
     row->PropertiesInstead(*this, *object, name);
@@ -318,8 +318,7 @@ void TSkStract::SetProperty(QObject& control, const QString& name, const QString
   keyErrors_.clear();
   const QStringList keys = Ini ? Ini->ReadSection(name) : QStringList();
   if (keys.isEmpty()) return;
-  const TSkRegistry& registry = TSkRegistry::Instance();
-  const TSkTypeRow* row = registry.FindType(type);
+  const TSkTypeRow* row = registry_.FindType(type);
   auto* widget = qobject_cast<QWidget*>(&control);
   platform::AlignLayout* layout = widget ? ContainerLayout(*widget) : nullptr;
   const Qt::Edges remembered = layout ? layout->anchors(widget) : Qt::Edges();
@@ -330,7 +329,7 @@ void TSkStract::SetProperty(QObject& control, const QString& name, const QString
   for (qsizetype i = keys.size() - 1; i >= 0; --i) {
     const TSkKeyCall call = callOf(keys[i]);
     const TSkKeySetter* setter = row ? row->CommonKeys.Find(call.Key) : nullptr;
-    if (!setter) setter = registry.CommonKeys().Find(call.Key);
+    if (!setter) setter = registry_.CommonKeys().Find(call.Key);
     if (setter) (*setter)(call);
   }
   if (!row) {
@@ -391,18 +390,38 @@ void TSkStract::CloseSplash() {
 }
 
 QObject* TSkStract::GetControl(const QString& name) {
-  if (QObject* found = findNamed(List(TSkKind::AllObjects), name)) return found;
+  if (QObject* found = FindControl(name)) return found;
   Error(QStringLiteral("GetControl. Не найден контрол: ") + name);
   return nullptr;
 }
 
 QObject* TSkStract::GetComponent(const QString& name, TSkKind kind) {
-  if (QObject* found = findNamed(List(kind), name)) return found;
+  if (QObject* found = FindComponent(name, kind)) return found;
   Error(QStringLiteral("GetComponent. Не найден контрол: ") + name);
   return nullptr;
 }
 
-QObject* TSkStract::FindByAction(TSkKind kind, const QString& head, const QString& rest) {
+QObject* TSkStract::FindControl(const QString& name) const {
+  return findNamed(List(TSkKind::AllObjects), name);
+}
+
+QObject* TSkStract::FindComponent(const QString& name, TSkKind kind) const {
+  return findNamed(List(kind), name);
+}
+
+QObject* TSkStract::GetOfClass(const QString& name, const QMetaObject& objectClass) {
+  if (QObject* found = findOfClass(name, objectClass)) return found;
+  Error(QStringLiteral("GetComponent. Не найден контрол: ") + name);
+  return nullptr;
+}
+
+// A class that no type lists has nothing to find.
+QObject* TSkStract::findOfClass(const QString& name, const QMetaObject& objectClass) const {
+  const std::optional<TSkKind> kind = registry_.KindOf(objectClass);
+  return kind ? FindComponent(name, *kind) : nullptr;
+}
+
+QObject* TSkStract::FindByAction(TSkKind kind, const QString& head, const QString& rest) const {
   for (const QPointer<QObject>& object : List(kind)) {
     const TSkTypeRow* row = object ? rowOf_.value(object) : nullptr;
     if (!row || !row->ActionOf) continue;
@@ -416,7 +435,9 @@ QObject* TSkStract::FindByAction(TSkKind kind, const QString& head, const QStrin
 
 void TSkStract::Activate() {
   if (Form->Notebook) Form->Notebook->setCurrentIndex(PageIndex);
-  bindForm();
+  bindMaximize();
+  bindSizes();
+  bindActions();
   SizeHandler(Form->width(), Form->height());
   if (Form->Frame->IsMaximized())
     applyStateButtons(Form->MaximizedButtons, Form->NormalButtons);
@@ -432,17 +453,15 @@ void TSkStract::MaximizeHandler(bool toMaximized) {
     applyStateButtons(Form->NormalButtons, Form->MaximizedButtons);
 }
 
+// Buttons the description does not have are passed over without a message.
 void TSkStract::applyStateButtons(const QString& shown, const QString& hidden) {
-  const bool showErrors = ShowErrors;
-  ShowErrors = false;
   const auto apply = [this](const QString& names, bool visible) {
     for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-      if (auto* button = qobject_cast<QWidget*>(GetComponent(name, TSkKind::SpeedButtons)))
+      if (auto* button = qobject_cast<QWidget*>(FindComponent(name, TSkKind::SpeedButtons)))
         button->setVisible(visible);
   };
   apply(shown, true);
   apply(hidden, false);
-  ShowErrors = showErrors;
 }
 
 void TSkStract::SizeHandler(int width, int height) {

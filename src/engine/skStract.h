@@ -3,17 +3,18 @@
 // its form with pages and controls, finds them by name, runs their command strings
 // and hands the commands it does not know to its host.
 //
-//   TSkStract engine(form, "struct_main.txt");
+//   TSkStract engine(form, "struct_main.txt", ProgramTypes());
 //   engine.Build();
-//   engine.HostData = this;
-//   engine.OnHostAction = [](void* host, RHelpAction& a) { static_cast<Main*>(host)->Perform(a); };
-//   TSkHtml* html = engine.GetHtml("html");
+//   engine.OnHostAction = [this](RHelpAction& a) { Perform(a); };
+//   TSkHtml* html = engine.Get<TSkHtml>("html");
 //   engine.CloseSplash();
 //   ...  // the engine is freed before its form
 //
-// Types and built-in commands are rows of TSkRegistry (skRegistry.h).
+// Types and built-in commands are the rows of the registry the engine is given
+// (skRegistry.h); the registry outlives the engine.
 #include <QHash>
 #include <QList>
+#include <QMetaObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -36,19 +37,7 @@ class TSkForm;
 class TSkSkin;
 class TSkTheme;
 class TSkSplash;
-
-class TSkButton;
-class TSkSpeedButton;
-class TSkPanel;
-class TParentPanel;
-class TSkHtml;
-class TSkSplitter;
-class TSkLabel;
-class TSkTrackBar;
-class TSkScrollBox;
-class TSkEditBox;
-class TSkProgressBar;
-class TSkComboBox;
+enum class TSkEngineHook;
 
 // The value put into an action template: "insert" replaced by `value`, or, with
 // `append` and no "insert", "*" and the value appended.
@@ -56,7 +45,7 @@ QString FillTemplate(const QString& templ, const QString& value, bool append);
 
 class TSkStract {
 public:
-  using THostAction = std::function<void(void* hostData, RHelpAction& action)>;
+  using THostAction = std::function<void(RHelpAction& action)>;
   using TUnknownType = std::function<void(QWidget* parent, const QString& name, const QString& type,
                                           const QStringList& values)>;
   using TKindList = QList<QPointer<QObject>>;
@@ -65,7 +54,7 @@ public:
   using TCommandGuard = std::function<bool(const RCommand& command, const QString& p1)>;
 
   // Does not read the description yet.
-  TSkStract(TSkForm* form, const QString& description);
+  TSkStract(TSkForm* form, const QString& description, const TSkRegistry& registry);
   ~TSkStract();
   TSkStract(const TSkStract&) = delete;
   TSkStract& operator=(const TSkStract&) = delete;
@@ -78,7 +67,6 @@ public:
   std::unique_ptr<TSkSkin> Skin;
   std::unique_ptr<TSkTheme> Theme;
   THostAction OnHostAction;
-  void* HostData = nullptr;
   TCommandGuard OnBuiltInCommand;
   TUnknownType OnUnknownType;
   std::unique_ptr<TPakIniFile> Ini;
@@ -104,26 +92,34 @@ public:
   // Shows the splash window of a `splash` value.
   void ShowSplash(const QString& text);
 
-  // Lookups: the first object of that name in creation order, or the lookup's error.
+  const TSkRegistry& Registry() const { return registry_; }
+
+  // Lookups: the first object of that name in creation order. The Get lookups show
+  // the lookup's error when there is none; the Find lookups do not, for objects a
+  // description may leave out.
   const TKindList& List(TSkKind kind) const { return lists_[static_cast<size_t>(kind)]; }
-  QObject* GetControl(const QString& name);
-  QObject* GetComponent(const QString& name, TSkKind kind);
-  // The first object of `kind` whose action begins with `head` (and goes on with `rest`).
-  QObject* FindByAction(TSkKind kind, const QString& head, const QString& rest);
-  TSkScrollBox* GetScrollBox(const QString& name);
-  TSkHtml* GetHtml(const QString& name);
-  TSkTrackBar* GetTrackBar(const QString& name);
-  TSkButton* GetButton(const QString& name);
-  TSkSpeedButton* GetSpeedButton(const QString& name);
-  TSkSplitter* GetSplitter(const QString& name);
-  TSkEditBox* GetEditBox(const QString& name);
-  TSkLabel* GetLabel(const QString& name);
-  TSkPanel* GetPanel(const QString& name);
-  TSkProgressBar* GetProgressBar(const QString& name);
-  TParentPanel* GetParentPanel(const QString& name);
-  TSkComboBox* GetComboBox(const QString& name);
-  TSkComboBox* FindComboByAction(const QString& head);
-  TSkSpeedButton* FindSpeedButtonByAction(const QString& head, const QString& rest);
+  QObject* GetControl(const QString& name);                  // AllObjects
+  QObject* GetComponent(const QString& name, TSkKind kind);  // one kind list
+  QObject* FindControl(const QString& name) const;
+  QObject* FindComponent(const QString& name, TSkKind kind) const;
+  // On the kind list of the row registered for T: GetComponent's message.
+  template <class T>
+  T* Get(const QString& name) {
+    return qobject_cast<T*>(GetOfClass(name, T::staticMetaObject));
+  }
+  template <class T>
+  T* Find(const QString& name) const {
+    return qobject_cast<T*>(findOfClass(name, T::staticMetaObject));
+  }
+  QObject* GetOfClass(const QString& name, const QMetaObject& objectClass);
+  // The first object of `kind` (or of T's type) whose action begins with `head` (and
+  // goes on with `rest`); no message when there is none.
+  QObject* FindByAction(TSkKind kind, const QString& head, const QString& rest) const;
+  template <class T>
+  T* FindByAction(const QString& head, const QString& rest = QString()) const {
+    const std::optional<TSkKind> kind = registry_.KindOf(T::staticMetaObject);
+    return kind ? qobject_cast<T*>(FindByAction(*kind, head, rest)) : nullptr;
+  }
 
   // Dispatch.
   void DoAction(const RHelpAction& action);
@@ -166,7 +162,14 @@ public:
   static constexpr int MaxNesting = 64;
 
 private:
-  void bindForm();
+  // Makes this engine the form's listener on `hook`, in place of the one before.
+  template <class Sender, class Signal, class Handler>
+  void bind(TSkEngineHook hook, Sender* sender, Signal signal, Handler handler);
+  void bindActions();
+  void bindSizes();
+  void bindMaximize();
+  void bindFrameResize();
+  QObject* findOfClass(const QString& name, const QMetaObject& objectClass) const;
   void buildPages();
   void addPage();
   void buildMenus();
@@ -183,6 +186,7 @@ private:
   void applyStateButtons(const QString& shown, const QString& hidden);
   void freeObjects();
 
+  const TSkRegistry& registry_;
   std::array<TKindList, TSkKindCount> lists_;
   QHash<const QObject*, const TSkTypeRow*> rowOf_;  // the row each listed object was made by
   QSet<QString> keyErrors_;                         // shown for the object being set
@@ -190,6 +194,6 @@ private:
   QString tooDeep_;                                 // the first container whose objects were too deep
   int tooDeepCount_ = 0;                            // how many objects lay inside it
   QString formName_;                                // the last form section's name, lower case
-  std::unique_ptr<QObject> guard_;                  // the form's callbacks act only while it lives
+  std::unique_ptr<QObject> receiver_;               // the form's signals reach the engine while it lives
   bool discarded_ = false;
 };

@@ -96,6 +96,10 @@ QObject* TSkKeyCall::Named(TSkKind kind) const {
   return Engine.GetComponent(Value, kind);
 }
 
+QObject* TSkKeyCall::NamedOf(const QMetaObject& objectClass) const {
+  return Engine.GetOfClass(Value, objectClass);
+}
+
 void TSkKeyCall::Error(const QString& what) const {
   Engine.KeyError(QStringLiteral("SetProperty. Объект ") + Section + QStringLiteral(": ключ ") + Key +
                   QLatin1Char(' ') + what + QStringLiteral(": ") + Value);
@@ -160,6 +164,10 @@ void ApplySkinValue(const TSkKeyCall& call, QWidget& control, TSkSkinFields fiel
   // Named as written: a control's theme file is not taken against the program folder.
   if (call.Engine.Skin->AddTheme(rest))
     if (const TSkThemeLink* link = call.Engine.Skin->FindTheme(rest)) link->Apply(control);
+}
+
+void SetDefaultThemeObject(QWidget& control) {
+  SetThemeObject(control, QStringLiteral("default"));
 }
 
 TFont WidgetFont(const QWidget& widget) {

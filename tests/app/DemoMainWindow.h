@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "ScopedProgramFolders.h"
 #include "TestSupport.h"
 #include "app/uMain.h"
 #include "platform/Dialogs.h"
@@ -18,26 +19,21 @@ namespace app_test {
 
 class DemoMainWindow : public ::testing::Test {
 protected:
+  static QString demoFolder() { return testing_support::dataPath(QStringLiteral("../../content/demo")); }
   void SetUp() override {
-    const QString demo = testing_support::dataPath(QStringLiteral("../../content/demo"));
-    platform::setProgramFolder(demo);
     // As the program runs: without a journal its template is read from the current folder.
-    QDir::setCurrent(demo);
-    platform::setUserHome(home.path());
-    platform::RegistryKey::setStoreFolder(home.path());
+    QDir::setCurrent(demoFolder());
     main = std::make_unique<TfrmMain>(QStringLiteral("/opt/launcher"));
     main->show();
   }
   void TearDown() override {
     main.reset();
     QDir::setCurrent(startFolder);
-    platform::setProgramFolder(QString());
-    platform::setUserHome(QString());
-    platform::RegistryKey::setStoreFolder(QString());
   }
 
   const QString startFolder = QDir::currentPath();
   QTemporaryDir home;
+  testing_support::ScopedProgramFolders folders{demoFolder(), home.path(), home.path()};
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;
   platform::ScopedRecordingPrinter printer;

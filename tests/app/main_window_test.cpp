@@ -31,9 +31,9 @@ using Kind = platform::RecordingDialogs::Kind;
 class MainWindowTest : public app_test::DemoMainWindow {
 protected:
   void Command(const QString& text) { main->MainEngine->DoCommand(text); }
-  TSkSpeedButton& Button(const QString& name) { return *main->MainEngine->GetSpeedButton(name); }
+  TSkSpeedButton& Button(const QString& name) { return *main->MainEngine->Get<TSkSpeedButton>(name); }
   bool Shown(const QString& name) { return !Button(name).isHidden(); }
-  platform::HtmlViewer& Viewer() { return *main->MainEngine->GetHtml(QStringLiteral("html"))->Viewer(); }
+  platform::HtmlViewer& Viewer() { return *main->MainEngine->Get<TSkHtml>(QStringLiteral("html"))->Viewer(); }
   QString JournalText() {
     QFile file(JournalFile(main->Options.dir_journal));
     return file.open(QIODevice::ReadOnly) ? platform::decodeCp1251(file.readAll()) : QString();
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, EveryScreenSetsTheButtonsOfItsRow) {
     EXPECT_EQ(Button("but_instruction").isEnabled(), s.instructionEnabled);
     EXPECT_EQ(main->PrintMode, s.printMode);
     EXPECT_EQ(Button("but_print").isEnabled(), s.printMode != 0);
-    EXPECT_TRUE(main->MainEngine->GetLabel("label_title")->isHidden());
+    EXPECT_TRUE(main->MainEngine->Get<TSkLabel>("label_title")->isHidden());
     if (Shown("but_test_go"))
       EXPECT_TRUE(Viewer().currentFile().endsWith("instruction.htm"));
     else
@@ -329,8 +329,8 @@ TEST_F(MainWindowTest, ASoundMayBeHeardTwiceInARun) {
   QStringList labels;
   const TSkScopedModalRunner player([&](TSkForm& form) {
     auto& sound = static_cast<TfrmSound&>(form);
-    labels << sound.Engine().GetLabel("label_sound")->FullCaption;
-    if (press) sound.Engine().GetSpeedButton("but_play")->click();
+    labels << sound.Engine().Get<TSkLabel>("label_sound")->FullCaption;
+    if (press) sound.Engine().Get<TSkSpeedButton>("but_play")->click();
     form.close();
   });
   main->PlaySound("test\\volga.wav");  // closed without playing: nothing spent
@@ -349,7 +349,7 @@ TEST_F(MainWindowTest, AMissingSoundIsReportedAndKeepsTheWindowOpen) {
   bool closedByPlay = true;
   const TSkScopedModalRunner player([&](TSkForm& form) {
     form.show();
-    static_cast<TfrmSound&>(form).Engine().GetSpeedButton("but_play")->click();
+    static_cast<TfrmSound&>(form).Engine().Get<TSkSpeedButton>("but_play")->click();
     closedByPlay = !form.isVisible();
     form.close();
   });

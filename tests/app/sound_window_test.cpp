@@ -30,8 +30,8 @@ protected:
     window.reset();
     platform::setProgramFolder(QString());
   }
-  TSkLabel& Label() { return *window->Engine().GetLabel(QStringLiteral("label_sound")); }
-  TSkSpeedButton& PlayButton() { return *window->Engine().GetSpeedButton(QStringLiteral("but_play")); }
+  TSkLabel& Label() { return *window->Engine().Get<TSkLabel>(QStringLiteral("label_sound")); }
+  TSkSpeedButton& PlayButton() { return *window->Engine().Get<TSkSpeedButton>(QStringLiteral("but_play")); }
   // The window as PlaySound shows it, without a modal loop.
   void Open(const QString& file, int listens) {
     window->FileName = file;

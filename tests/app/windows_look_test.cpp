@@ -16,13 +16,13 @@
 #include "controls/skHTML.h"
 #include "controls/skLabel.h"
 #include "controls/skSpButton.h"
-#include "engine/skMessages.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/Printer.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
+#include "types/skMessages.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST_F(WindowsLookTest, TheSoundWindowTellsTheListensLeftAndOffersThePlayButton)
     save(picture, QString::fromLatin1(c.file));
 
     TfrmSound& sound = *main->SoundWindow;
-    TSkLabel& label = *sound.Engine().GetLabel(QStringLiteral("label_sound"));
-    TSkSpeedButton& play = *sound.Engine().GetSpeedButton(QStringLiteral("but_play"));
+    TSkLabel& label = *sound.Engine().Get<TSkLabel>(QStringLiteral("label_sound"));
+    TSkSpeedButton& play = *sound.Engine().Get<TSkSpeedButton>(QStringLiteral("but_play"));
     EXPECT_EQ(label.text(), QString::fromUtf8(c.text));
     EXPECT_EQ(play.isEnabled(), c.playEnabled);
     ASSERT_EQ(picture.size(), sound.size());
@@ -137,7 +137,7 @@ TEST_F(WindowsLookTest, TheProgressWindowShowsItsMessageAndTheBar) {
   save(picture, QStringLiteral("progress.png"));
   progress.hide();
 
-  TSkLabel& label = *progress.Engine().GetLabel(QStringLiteral("label_massage"));
+  TSkLabel& label = *progress.Engine().Get<TSkLabel>(QStringLiteral("label_massage"));
   EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
   EXPECT_GT(darkPixels(partOf(picture, progress, label)), 60);
   EXPECT_TRUE(label.geometry().bottom() < progress.height());

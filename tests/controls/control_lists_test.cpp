@@ -47,7 +47,7 @@ TEST_F(ListBoxContent, SplitsCaptionAndDataAtTheFirstSeparator) {
   TSkListBox list(&container_);
   list.LoadContent("list.txt");
   EXPECT_EQ(captions(list), (QStringList{"Урок 1", "Только заголовок", "A"}));
-  ASSERT_EQ(list.ItemData.size(), 3u);
+  ASSERT_EQ(list.count(), 3);
   EXPECT_EQ(list.DataOf(0), "html_load*html*l1.htm");
   EXPECT_EQ(list.DataOf(1), "");
   EXPECT_EQ(list.DataOf(2), "b#;#c");
@@ -88,7 +88,7 @@ TEST_F(ComboBoxContent, LineWithEmptyCaptionAddsNoItem) {
   TSkComboBox box(&container_);
   box.LoadContent("combo.txt");
   EXPECT_EQ(captions(box), (QStringList{"Один", "Два", "Три"}));
-  ASSERT_EQ(box.ItemData.size(), 3u);
+  ASSERT_EQ(box.count(), 3);
   box.setCurrentIndex(1);
   EXPECT_EQ(box.SelectedData(), "2;x");
   box.setCurrentIndex(2);
@@ -109,8 +109,8 @@ TEST_F(ComboBoxContent, EmptyResourceKeepsTheItems) {
 TEST(ComboBox, ReadOnlyIsADropDownListThatDropsTypedCharacters) {
   QWidget container;
   TSkComboBox box(&container);
-  box.addItems({"alpha", "beta"});
-  box.ItemData = {{"1"}, {"2"}};
+  box.addItem("alpha", "1");
+  box.addItem("beta", "2");
   box.setCurrentIndex(0);
   box.SetReadOnly(true);
   EXPECT_FALSE(box.isEditable());
@@ -124,8 +124,8 @@ TEST(ComboBox, ReadOnlyIsADropDownListThatDropsTypedCharacters) {
 TEST(ComboBox, UserChoiceRaisesChangedButTypingDetachesItForGood) {
   QWidget container;
   TSkComboBox box(&container);
-  box.addItems({"alpha", "beta"});
-  box.ItemData = {{"1"}, {"2"}};
+  box.addItem("alpha", "1");
+  box.addItem("beta", "2");
   int changes = 0;
   QObject::connect(&box, &TSkComboBox::Changed, [&] { ++changes; });
   emit box.activated(1);

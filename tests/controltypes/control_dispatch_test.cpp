@@ -15,7 +15,7 @@
 #include "controls/skSpButton.h"
 #include "controls/skSpinEdit.h"
 #include "controls/skSplitter.h"
-#include "engine/skMessages.h"
+#include "types/skMessages.h"
 
 using testing_support::DescribedForm;
 
@@ -49,7 +49,7 @@ TEST_F(DispatchTest, EnabledDefaultsToTrue) {
 
 TEST_F(DispatchTest, AClickedButtonHandsItsHeightAndScreenOriginOn) {
   std::vector<RHelpAction> received;
-  engine->OnHostAction = [&](void*, RHelpAction& a) { received.push_back(a); };
+  engine->OnHostAction = [&](RHelpAction& a) { received.push_back(a); };
   auto& nav = get<TSkSpeedButton>("nav");
   QTest::mouseClick(&nav, Qt::LeftButton);
   ASSERT_EQ(received.size(), 1u);

@@ -1,18 +1,23 @@
 #pragma once
-// Types and a command that exist only in the engine's tests, so that building,
-// placing and dispatching can be watched without the real controls:
+// The registry of the engine's tests: the engine's own rows and types and a command
+// that exist only here, so that building, placing, finding and dispatching can be
+// watched without the program's controls:
 //   test_panel  a container (QFrame) listed with the panels; `action`, `anchor`
 //   test_button a QPushButton listed with the buttons; `caption`, `action`
+//   test_speed  a QToolButton listed with the speed buttons; `action`
+//   test_combo  a QComboBox listed with the combo boxes; `action`
 //   test_probe  logs the keys it is given, in the order they are applied
 //   test_watch  logs the form events it gets; Enter raises probe*enter
 //   probe       a command that logs its first parameter
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "controls/skForm.h"
 #include "controls/skSplash.h"
@@ -22,6 +27,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/Shell.h"
+#include "support/ScopedProgramFolders.h"
 #include "support/TestSupport.h"
 
 namespace engine_test {
@@ -39,12 +45,21 @@ inline void logKey(QObject& o, const QString& key) {
   o.setProperty("log", o.property("log").toStringList() << key);
 }
 
-inline void RegisterTestTypes() {
-  TSkRegistry& r = TSkRegistry::Instance();
+// The key `action` kept as a property, which FindByAction matches.
+template <class T>
+void actionKey(TSkTypeBuilder<T> row) {
+  row.Command("action", [](T& t, const QString& v) { t.setProperty("action", v); }).ActionOf([](T& t) {
+    return actionOf(t);
+  });
+}
+
+inline void RegisterTestTypes(TSkRegistry& r) {
+  actionKey(r.Type<QToolButton>("test_speed", TSkKind::SpeedButtons));
+  actionKey(r.Type<QComboBox>("test_combo", TSkKind::ComboBoxes));
   r.Type<QFrame>("test_panel", TSkKind::Panels)
       .Container()
       .Command("action", [](QFrame& f, const QString& v) { f.setProperty("action", v); })
-      .Anchor("anchor")
+      .Anchor()
       .ActionOf([](QFrame& f) { return actionOf(f); })
       .OnControlEvent([](TSkStract&, QFrame& f, RHelpAction& a) { a.Command = actionOf(f); });
   r.Type<QPushButton>("test_button", TSkKind::Buttons)
@@ -85,19 +100,18 @@ inline void RegisterTestTypes() {
 // A form, the recording seams and the engine being tested, freed in the right order.
 class EngineTest : public ::testing::Test {
 protected:
-  explicit EngineTest(const QString& folder = QStringLiteral("engine")) {
-    platform::setProgramFolder(testing_support::dataPath(folder));
-    RegisterTestTypes();
+  explicit EngineTest(const QString& folder = QStringLiteral("engine"))
+      : folders_(testing_support::dataPath(folder)) {
+    RegisterTestTypes(types);
     probeLog().clear();
   }
   ~EngineTest() override {
     engine.reset();
     form.reset();
-    platform::setProgramFolder(QString());
   }
 
   TSkStract& build(const QString& description) {
-    engine = std::make_unique<TSkStract>(form.get(), description);
+    engine = std::make_unique<TSkStract>(form.get(), description, types);
     engine->Build();
     return *engine;
   }
@@ -117,6 +131,8 @@ protected:
     return list;
   }
 
+  testing_support::ScopedProgramFolders folders_;
+  TSkRegistry types;
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;
   std::unique_ptr<TSkForm> form = std::make_unique<TSkForm>();

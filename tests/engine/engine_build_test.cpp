@@ -114,9 +114,9 @@ TEST_F(GeneratedBuildTest, ManyUnplaceableObjectsGiveOneMessage) {
 }
 
 TEST_F(BuildTest, AnEmptyDescriptionShowsThePlainMessageAndNothingElse) {
-  engine = std::make_unique<TSkStract>(form.get(), "empty.txt");
+  engine = std::make_unique<TSkStract>(form.get(), "empty.txt", types);
   int hostCalls = 0;
-  engine->OnHostAction = [&hostCalls](void*, RHelpAction&) { ++hostCalls; };
+  engine->OnHostAction = [&hostCalls](RHelpAction&) { ++hostCalls; };
   engine->Build();
   EXPECT_EQ(messages(), QStringList({QString::fromUtf8("Нету данных в empty.txt. Это безусловно End...")}));
   EXPECT_EQ(dialogs->shown.size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(BuildTest, UnknownAndMissingTypesAreReportedAndTheBuildGoesOn) {
 }
 
 TEST_F(BuildTest, AnUnknownTypeHandlerTakesUnknownTypesWithTheirKeys) {
-  engine = std::make_unique<TSkStract>(form.get(), "unknown.txt");
+  engine = std::make_unique<TSkStract>(form.get(), "unknown.txt", types);
   QStringList seen;
   engine->OnUnknownType = [&seen](QWidget* parent, const QString& name, const QString& type,
                                   const QStringList& values) {
@@ -165,9 +165,9 @@ TEST_F(BuildTest, TheStartActionRunsAtTheEndOfTheBuildAndReachesOnlyAHostSetBefo
   EXPECT_EQ(probeLog(), QStringList({"start"}));
 
   form = std::make_unique<TSkForm>();
-  engine = std::make_unique<TSkStract>(form.get(), "start_action.txt");
+  engine = std::make_unique<TSkStract>(form.get(), "start_action.txt", types);
   QStringList handed;
-  engine->OnHostAction = [&handed](void*, RHelpAction& a) { handed << a.Command; };
+  engine->OnHostAction = [&handed](RHelpAction& a) { handed << a.Command; };
   engine->Build();
   EXPECT_EQ(handed, QStringList({"quiz*1"}));
 }
@@ -190,7 +190,7 @@ TEST_F(BuildTest, TheSplashBarAdvancesWithEveryObjectAndStartsOverPast100) {
 }
 
 TEST_F(BuildTest, AnAutomaticSplashClosesAtTheEndAndAnUnreadableTailKeepsWhatWasRead) {
-  TSkStract e(form.get(), "splash_auto.txt");
+  TSkStract e(form.get(), "splash_auto.txt", types);
   e.ShowErrors = true;
   e.Build();
   EXPECT_FALSE(e.SplashForm);
@@ -227,7 +227,7 @@ TEST_F(BuildTest, DestructionFreesEveryControlAndHidesTheForm) {
   // The form's callbacks no longer reach the freed engine.
   RHelpAction action;
   action.Command = "probe*late";
-  form->OnAction(action);
+  emit form->ActionRaised(action);
   EXPECT_TRUE(probeLog().isEmpty());
 }
 
@@ -247,7 +247,7 @@ protected:
 TEST_F(HotKeyPageTest, HotKeysAreLiveOnThePageTheyWereRegisteredOn) {
   form->RegisterHotKey("F2*probe*everywhere");
   build("hotkeys_main.txt");
-  TSkStract read(form.get(), "hotkeys_read.txt");
+  TSkStract read(form.get(), "hotkeys_read.txt", types);
   read.Build();
   ASSERT_EQ(form->Notebook->count(), 2);
   EXPECT_EQ(read.PageIndex, 1);
@@ -273,6 +273,24 @@ TEST_F(HotKeyPageTest, AHotKeyReachesTheFormThroughItsControls) {
   form->show();
   QTest::keyClick(qobject_cast<QWidget*>(engine->GetControl("b_in")), Qt::Key_K, Qt::ControlModifier);
   EXPECT_EQ(probeLog(), QStringList({"key"}));
+}
+
+// The engine performs a form's action once however often it was activated, and other
+// listeners of the form hear it too, also once the engine is gone.
+TEST_F(HotKeyPageTest, TheEngineIsOneListenerOfTheFormAmongOthers) {
+  build("hotkeys_main.txt");
+  QStringList heard;
+  QObject::connect(form.get(), &TSkForm::ActionRaised, form.get(),
+                   [&heard](const RHelpAction& a) { heard << a.Command; });
+  engine->Activate();
+  engine->Activate();
+  EXPECT_TRUE(press(Qt::Key_F, Qt::ControlModifier));
+  EXPECT_EQ(probeLog(), QStringList({"main"}));
+  engine.reset();
+  form->RegisterHotKey("F2*probe*late");
+  EXPECT_TRUE(press(Qt::Key_F2, Qt::NoModifier));
+  EXPECT_EQ(probeLog(), QStringList({"main"}));
+  EXPECT_EQ(heard, QStringList({"probe*main", "probe*late"}));
 }
 
 }  // namespace

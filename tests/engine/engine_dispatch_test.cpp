@@ -10,6 +10,7 @@
 #include "engine/skNesting.h"
 #include "platform/Registry.h"
 #include "resources/uPack.h"
+#include "types/ProgramTypes.h"
 
 using namespace engine_test;
 using Kind = platform::RecordingDialogs::Kind;
@@ -42,10 +43,7 @@ class DispatchTest : public EngineTest {
 protected:
   DispatchTest() { build("dispatch.txt"); }
   void hostTakes() {
-    engine->HostData = this;
-    engine->OnHostAction = [](void* host, RHelpAction& a) {
-      static_cast<DispatchTest*>(host)->handed.push_back(a);
-    };
+    engine->OnHostAction = [this](RHelpAction& a) { handed.push_back(a); };
   }
   std::vector<RHelpAction> handed;
 };
@@ -242,18 +240,20 @@ TEST_F(FormShowTest, FormShowWithoutADescriptionDoesNothing) {
 TEST_F(FormShowTest, TheShownWindowsEngineHasNoHost) {
   build("close.txt");
   std::vector<QString> handed;
-  engine->OnHostAction = [&handed](void*, RHelpAction& a) { handed.push_back(a.Command); };
+  engine->OnHostAction = [&handed](RHelpAction& a) { handed.push_back(a.Command); };
   TSkScopedModalRunner runner([](TSkForm& f) {
     RHelpAction a;
     a.Command = "quiz*1//form_close*1";
-    f.OnAction(a);
+    emit f.ActionRaised(a);
   });
   engine->DoCommand("form_show*show_dialog.txt");
   EXPECT_TRUE(handed.empty());
 }
 
+// Buttons that click themselves, with the program's button type and click_but.
 class SelfCallTest : public EngineTest {
 protected:
+  SelfCallTest() { RegisterProgramTypes(types); }
   QStringList refusals() const {
     QStringList texts;
     for (const QString& e : errors()) texts << e.section("\r\n", 1);

@@ -1,7 +1,7 @@
 // The keys of a description's form section.
+#include <gtest/gtest.h>
 #include <QStackedWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "controls/skFrame.h"
 #include "controls/skSkin.h"
@@ -110,7 +110,7 @@ TEST_F(FormKeysTest, TheSkinThemesTheFormAndNamesTheFramesThemeObject) {
 
 class StateButtonsTest : public EngineTest {
 protected:
-  bool visible(const char* name) { return !engine->GetSpeedButton(name)->isHidden(); }
+  bool visible(const char* name) { return !engine->Get<QToolButton>(name)->isHidden(); }
   QString states() {
     return QString("%1%2%3").arg(visible("big")).arg(visible("huge")).arg(visible("small"));
   }
@@ -141,7 +141,7 @@ TEST_F(StateButtonsTest, WithOneListOnlyActivateAppliesIt) {
 TEST_F(EngineTest, ActivateReportsTheOuterSizeAndResizingTheClientSize) {
   std::vector<QString> handed;
   build("resize.txt");
-  engine->OnHostAction = [&handed](void*, RHelpAction& a) { handed.push_back(a.Command); };
+  engine->OnHostAction = [&handed](RHelpAction& a) { handed.push_back(a.Command); };
   engine->Activate();
   ASSERT_EQ(handed.size(), 1u);
   EXPECT_EQ(handed[0], "resize_form*500*400");

@@ -1,8 +1,7 @@
 // Finding objects by name, by kind and by action.
-#include "controls/skComboBox.h"
-#include "controls/skSpButton.h"
-#include "engine/EngineTestTypes.h"
 #include <gtest/gtest.h>
+#include <QLabel>
+#include "engine/EngineTestTypes.h"
 
 using namespace engine_test;
 
@@ -23,15 +22,15 @@ TEST_F(LookupTest, ObjectsAreListedByKindAndAllInCreationOrder) {
 TEST_F(LookupTest, NamesAreFoundWhateverTheirCase) {
   EXPECT_EQ(engine->GetControl("HTML")->objectName(), "html");
   EXPECT_EQ(engine->GetComponent("panel1", TSkKind::Panels)->objectName(), "Panel1");
-  EXPECT_NE(engine->GetSpeedButton("SP2"), nullptr);
-  EXPECT_NE(engine->GetComboBox("combo"), nullptr);
+  EXPECT_NE(engine->Get<QToolButton>("SP2"), nullptr);
+  EXPECT_NE(engine->Get<QComboBox>("combo"), nullptr);
   EXPECT_TRUE(dialogs->shown.empty());
 }
 
 TEST_F(LookupTest, AMissingNameShowsTheLookupsErrorWhileShowErrors) {
   EXPECT_EQ(engine->GetControl("nothing"), nullptr);
   EXPECT_EQ(engine->GetComponent("html", TSkKind::Panels), nullptr);
-  EXPECT_EQ(engine->GetSpeedButton("html"), nullptr);
+  EXPECT_EQ(engine->Get<QToolButton>("html"), nullptr);
   EXPECT_EQ(errors(),
             QStringList({"lookups.txt\r\n" + QString::fromUtf8("GetControl. Не найден контрол: nothing"),
                          "lookups.txt\r\n" + QString::fromUtf8("GetComponent. Не найден контрол: html"),
@@ -43,13 +42,29 @@ TEST_F(LookupTest, AMissingNameShowsTheLookupsErrorWhileShowErrors) {
   EXPECT_TRUE(dialogs->shown.empty());
 }
 
+TEST_F(LookupTest, TheFindLookupsNeverReport) {
+  EXPECT_EQ(engine->FindControl("nothing"), nullptr);
+  EXPECT_EQ(engine->FindComponent("html", TSkKind::Panels), nullptr);
+  EXPECT_EQ(engine->Find<QToolButton>("html"), nullptr);
+  EXPECT_EQ(engine->Find<QToolButton>("SP1"), engine->GetControl("sp1"));
+  EXPECT_TRUE(dialogs->shown.empty());
+}
+
+// A class that no type of the registry lists has nothing to find.
+TEST_F(LookupTest, AClassWithoutATypeFindsNothing) {
+  EXPECT_EQ(engine->Find<QLabel>("html"), nullptr);
+  EXPECT_EQ(engine->Get<QLabel>("html"), nullptr);
+  EXPECT_EQ(errors(),
+            QStringList({"lookups.txt\r\n" + QString::fromUtf8("GetComponent. Не найден контрол: html")}));
+}
+
 TEST_F(LookupTest, ActionsAreMatchedOnTheirFirstFieldAndOptionallyTheRest) {
-  EXPECT_EQ(engine->FindSpeedButtonByAction("PRINT", ""), engine->GetSpeedButton("sp1"));
-  EXPECT_EQ(engine->FindSpeedButtonByAction("print", "Page*2"), engine->GetSpeedButton("sp2"));
-  EXPECT_EQ(engine->FindSpeedButtonByAction("print", "page"), nullptr);
-  EXPECT_EQ(engine->FindSpeedButtonByAction("zoom", ""), nullptr);
-  EXPECT_EQ(engine->FindComboByAction("Zoom"), engine->GetComboBox("combo"));
-  EXPECT_EQ(engine->FindComboByAction("print"), nullptr);
+  EXPECT_EQ(engine->FindByAction<QToolButton>("PRINT", ""), engine->Get<QToolButton>("sp1"));
+  EXPECT_EQ(engine->FindByAction<QToolButton>("print", "Page*2"), engine->Get<QToolButton>("sp2"));
+  EXPECT_EQ(engine->FindByAction<QToolButton>("print", "page"), nullptr);
+  EXPECT_EQ(engine->FindByAction<QToolButton>("zoom", ""), nullptr);
+  EXPECT_EQ(engine->FindByAction<QComboBox>("Zoom"), engine->Get<QComboBox>("combo"));
+  EXPECT_EQ(engine->FindByAction<QComboBox>("print"), nullptr);
   EXPECT_EQ(engine->FindByAction(TSkKind::Panels, "go", "second"), engine->GetControl("panel1"));
   EXPECT_TRUE(dialogs->shown.empty());
 }

@@ -1,24 +1,27 @@
-// The skinned message, the list-box hint, HTML wrapping and the busy cursor.
-#include <QHelpEvent>
-#include <QListWidget>
-#include <QToolTip>
+// The skinned message, the list-box hint and HTML wrapping.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QToolTip>
 
 #include "controls/skLabel.h"
 #include "controls/skListBox.h"
 #include "engine/EngineTestTypes.h"
-#include "engine/skMessages.h"
 #include "resources/uSysUtils.h"
+#include "types/ProgramTypes.h"
+#include "types/skMessages.h"
 
 using namespace engine_test;
 
 namespace {
 
+// The message window is built with the program's types, and so is the window whose
+// build makes it the message of the system's own texts.
 class SkinnedMessageTest : public EngineTest {
 protected:
-  SkinnedMessageTest() : EngineTest("engine/message") {}
+  SkinnedMessageTest() : EngineTest("engine/message") { RegisterProgramTypes(types); }
 };
 
 TEST_F(SkinnedMessageTest, WithoutStructMessageAPlainMessageBreaksItsLines) {
@@ -138,15 +141,6 @@ TEST(WrapHtmlTest, HeadComesFirstAndTailLast) {
   WrapHtmlTail(lines);
   EXPECT_EQ(lines, QStringList({"<html>", "<head></head>", "<body bgcolor=white>", "<p>one</p>", "<p>two</p>",
                                 "</body>", "</html>"}));
-}
-
-TEST(BusyCursorTest, TheHourglassAndBack) {
-  BusyCursor(true);
-  ASSERT_NE(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-  BusyCursor(true);
-  BusyCursor(false);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "controls/skFrame.h"
 #include "controls/uFORM.h"
 #include "engine/EngineTestTypes.h"
+#include "types/ProgramTypes.h"
 
 using namespace engine_test;
 
@@ -25,12 +26,12 @@ TEST(ScreenshotTest, TheSkinnedCaptionBarAndBorderAreDrawn) {
   platform::setProgramFolder(testing_support::dataPath("engine"));
   TfrmFORM form(nullptr);
   {
-    TSkStract engine(&form, "screenshot.txt");
+    TSkStract engine(&form, "screenshot.txt", ProgramTypes());
     engine.Build();
     engine.Activate();
     form.show();
     form.move(60, 40);
-    QTest::qWaitForWindowExposed(&form);
+    (void)QTest::qWaitForWindowExposed(&form);
     QTest::qWait(200);
     const QImage picture = pictureOf(form);
     picture.save(QCoreApplication::applicationDirPath() + "/form_screenshot.png");

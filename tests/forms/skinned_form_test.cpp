@@ -1,12 +1,12 @@
 // The skinned form: its frame, keys, dragging, modal display.
-#include <QLabel>
-#include <QPropertyAnimation>
-#include <QStackedWidget>
-#include <QCoreApplication>
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "controls/skForm.h"
@@ -31,7 +31,8 @@ protected:
 
   FormTest() {
     form->resize(400, 300);
-    form->OnAction = [this](RHelpAction& a) { performed << a.Command; };
+    QObject::connect(form.get(), &TSkForm::ActionRaised, form.get(),
+                     [this](const RHelpAction& a) { performed << a.Command; });
   }
 };
 
@@ -86,7 +87,8 @@ TEST_F(FormTest, ASizeableFormHasTheMaximizeButtonAndAFixedOneHasNot) {
 
 TEST_F(FormTest, TheHelpButtonPerformsTheHelpActionAtTheMousePosition) {
   std::vector<RHelpAction> actions;
-  form->OnAction = [&actions](RHelpAction& a) { actions.push_back(a); };
+  QObject::connect(form.get(), &TSkForm::ActionRaised, form.get(),
+                   [&actions](const RHelpAction& a) { actions.push_back(a); });
   form->SetHelpButton(true);
   form->HelpAction = "help*book.chm";
   EXPECT_TRUE(shown(*form, TSkFrame::biHelp));
@@ -99,7 +101,9 @@ TEST_F(FormTest, TheHelpButtonPerformsTheHelpActionAtTheMousePosition) {
 
 TEST_F(FormTest, MaximizeTogglesAndTellsTheNewStateBeforeItChanges) {
   QList<QPair<bool, bool>> raised;  // (to maximized, was maximized)
-  form->Frame->OnMaximize = [this, &raised](bool to) { raised.append({to, form->Frame->IsMaximized()}); };
+  QObject::connect(form->Frame, &TSkFrame::Maximizing, form.get(), [this, &raised](bool to) {
+    raised.append({to, form->Frame->IsMaximized()});
+  });
   form->show();
   form->Frame->Maximize();
   EXPECT_TRUE(form->Frame->IsMaximized());

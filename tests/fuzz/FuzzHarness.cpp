@@ -5,9 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/Environment.h"
-#include "platform/Registry.h"
-
 namespace fuzz {
 
 namespace {
@@ -38,15 +35,6 @@ QApplication& Application() {
 Harness::Harness(const QString& seedTextbook)
     : app_(Application()), closeModals_([](TSkForm& form) { form.close(); }) {
   if (!seedTextbook.isEmpty()) CopyFolder(seedTextbook, book_.path());
-  platform::setProgramFolder(book_.path());
-  platform::setUserHome(home_.path());
-  platform::RegistryKey::setStoreFolder(home_.path());
-}
-
-Harness::~Harness() {
-  platform::setProgramFolder(QString());
-  platform::setUserHome(QString());
-  platform::RegistryKey::setStoreFolder(QString());
 }
 
 void Harness::Write(const QString& relative, const QByteArray& bytes) const {

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
+#include "support/ScopedProgramFolders.h"
 
 namespace fuzz {
 
@@ -24,7 +25,6 @@ public:
   // The textbook folder starts with the files of `seedTextbook` (a folder of the
   // sources), or empty.
   explicit Harness(const QString& seedTextbook = QString());
-  ~Harness();
 
   QString Book() const { return book_.path() + QLatin1Char('/'); }
   // Writes `bytes` to a file of the textbook folder ("/" between folders).
@@ -35,6 +35,7 @@ public:
 private:
   QApplication& app_;  // first: the seams below need it
   QTemporaryDir book_, home_;
+  testing_support::ScopedProgramFolders folders_{book_.path(), home_.path(), home_.path()};
   platform::ScopedRecordingDialogs dialogs_;
   platform::ScopedRecordingShell shell_;
   platform::ScopedRecordingPrinter printer_;

@@ -9,6 +9,7 @@
 #include "platform/TextCodec.h"
 #include "resources/skCommand.h"
 #include "resources/skHotKey.h"
+#include "types/ProgramTypes.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ParseHotKeys(lines);
   {
     TfrmFORM form(nullptr);
-    TSkStract engine(&form, kWindow);
+    TSkStract engine(&form, kWindow, ProgramTypes());
     engine.Build();
-    engine.OnHostAction = [](void*, RHelpAction&) {};
+    engine.OnHostAction = [](RHelpAction&) {};
     for (const QString& line : lines) {
       ParseCommands(line);
       engine.DoCommand(line);

@@ -7,6 +7,7 @@
 #include "FuzzHarness.h"
 #include "controls/uFORM.h"
 #include "engine/skStract.h"
+#include "types/ProgramTypes.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   harness.Write(kDescription, fuzz::Bytes(data, size));
   {
     TfrmFORM form(nullptr);
-    TSkStract engine(&form, kDescription);
+    TSkStract engine(&form, kDescription, ProgramTypes());
     engine.Build();
-    engine.OnHostAction = [](void*, RHelpAction&) {};
+    engine.OnHostAction = [](RHelpAction&) {};
     form.show();
     QApplication::processEvents();
     RaiseEvents(engine);

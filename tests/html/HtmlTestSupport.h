@@ -1,6 +1,7 @@
 #pragma once
-// What the HTML viewer tests share: an in-memory HTML source that resolves names as
-// the resource store does, pictures made on the fly, a shown viewer and pixel looks.
+// What the HTML viewer tests share: an in-memory HTML source that resolves names with
+// the resource store's own ResolvePath, pictures made on the fly, a shown viewer and
+// pixel looks.
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
@@ -12,11 +13,12 @@
 #include "platform/TextCodec.h"
 #include "platform/html/HtmlSource.h"
 #include "platform/html/HtmlViewer.h"
+#include "resources/uPack.h"
 
 namespace html_testing {
 
 // Files under an application folder "C:\App\", found whatever their letter case and
-// separators; resolve() follows the resource store's ResolvePath, "..\" included.
+// separators; names are resolved as the resource store resolves them, "..\" included.
 class FakeSource : public platform::HtmlSource {
 public:
   QStringList loads;  // every name load() was asked for, in order
@@ -33,17 +35,7 @@ public:
     return files_.value(key(absolute(name)));
   }
   QString resolve(const QString& path, const QString& base) override {
-    const QString folder = base.isEmpty() ? appDir() : base;
-    if (path.isEmpty() || isAbsolute(path)) return path;
-    QString p = path;
-    p.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    QStringList parts =
-        (folder.endsWith(QLatin1Char('\\')) ? folder.chopped(1) : folder).split(QLatin1Char('\\'));
-    while (p.startsWith(QLatin1String("..\\"))) {
-      p = p.mid(3);
-      if (parts.size() > 1) parts.removeLast();
-    }
-    return parts.join(QLatin1Char('\\')) + QLatin1Char('\\') + p;
+    return ResolvePath(path, base.isEmpty() ? appDir() : base);
   }
   QString appDir() override { return QStringLiteral("C:\\App\\"); }
 

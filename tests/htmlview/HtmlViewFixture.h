@@ -10,6 +10,7 @@
 #include "platform/Environment.h"
 #include "platform/Shell.h"
 #include "resources/uPack.h"
+#include "support/ScopedProgramFolders.h"
 #include "support/TestSupport.h"
 
 namespace htmlview_test {
@@ -26,18 +27,15 @@ inline bool near(QRgb pixel, const QColor& colour, int tolerance = 40) {
 
 class HtmlViewTest : public ::testing::Test {
 protected:
-  explicit HtmlViewTest(QSize size = QSize(400, 300)) {
-    platform::setProgramFolder(bookFolder());
+  explicit HtmlViewTest(QSize size = QSize(400, 300)) : folders_(bookFolder()) {
     view = std::make_unique<TSkHtml>();
     view->resize(size);
     view->show();
     (void)QTest::qWaitForWindowExposed(view.get());
-    view->OnAction = [this](RHelpAction& a) { raised << a.Command; };
+    QObject::connect(view.get(), &TSkHtml::ActionRaised, view.get(),
+                     [this](const RHelpAction& a) { raised << a.Command; });
   }
-  ~HtmlViewTest() override {
-    view.reset();
-    platform::setProgramFolder(QString());
-  }
+  ~HtmlViewTest() override { view.reset(); }
 
   platform::HtmlViewer& viewer() const { return *view->Viewer(); }
   QImage shot() const { return viewer().grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -50,6 +48,7 @@ protected:
     QTest::mouseClick(view->Viewer(), Qt::LeftButton, {}, QPoint(30, 25));
   }
 
+  testing_support::ScopedProgramFolders folders_;
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;
   std::unique_ptr<TSkHtml> view;

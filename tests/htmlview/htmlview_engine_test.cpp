@@ -20,7 +20,7 @@ protected:
     DescribedForm::build(description);
     (void)QTest::qWaitForWindowExposed(form.get());
   }
-  TSkHtml& html(const QString& name) { return *engine->GetHtml(name); }
+  TSkHtml& html(const QString& name) { return *engine->Get<TSkHtml>(name); }
 };
 
 class ViewKeysTest : public DescribedViewTest {
@@ -44,7 +44,7 @@ TEST_F(ViewKeysTest, TheKeysSetUpTheView) {
   const QImage shot = viewer().grab().toImage();
   EXPECT_TRUE(near(shot.pixel(10, shot.height() - 10), Qt::green));
   // The title label shows the page's title from the start.
-  EXPECT_EQ(engine->GetLabel("title")->text(), "Урок первый");
+  EXPECT_EQ(engine->Get<TSkLabel>("title")->text(), "Урок первый");
   EXPECT_TRUE(html("bare").DragScrollMode());
 }
 
@@ -64,13 +64,13 @@ TEST_F(ViewKeysTest, LinksRaiseTheirCommandsThroughTheDispatcher) {
 TEST_F(ViewKeysTest, HtmlLoadLoadsThePageAndTheTitleFollowsTheHistory) {
   engine->DoCommand("html_load*html*content\\lesson2.htm");
   EXPECT_EQ(viewer().currentFile(), file("content\\lesson2.htm"));
-  EXPECT_EQ(engine->GetLabel("title")->text(), "Урок второй");
+  EXPECT_EQ(engine->Get<TSkLabel>("title")->text(), "Урок второй");
   engine->DoCommand("html_back*html");
   EXPECT_EQ(viewer().currentFile(), file("content\\lesson1.htm"));
-  EXPECT_EQ(engine->GetLabel("title")->text(), "Урок первый");
+  EXPECT_EQ(engine->Get<TSkLabel>("title")->text(), "Урок первый");
   engine->DoCommand("html_forward*html");
   EXPECT_EQ(viewer().currentFile(), file("content\\lesson2.htm"));
-  EXPECT_EQ(engine->GetLabel("title")->text(), "Урок второй");
+  EXPECT_EQ(engine->Get<TSkLabel>("title")->text(), "Урок второй");
   engine->DoCommand("html_go_history*html*1");
   EXPECT_EQ(viewer().currentFile(), file("content\\lesson1.htm"));
   EXPECT_TRUE(host.isEmpty());
@@ -152,7 +152,7 @@ TEST_F(ViewKeysTest, AMissingPageFromACommandIsReportedAndTheWalkGoesOn) {
   EXPECT_EQ(dialogs->texts(platform::RecordingDialogs::Kind::Failure),
             QStringList{"Не найден файл (HtmlView): content\\gone.htm"});
   EXPECT_EQ(viewer().currentFile(), file("content\\lesson1.htm"));
-  EXPECT_EQ(engine->GetLabel("title")->text(), "дальше");
+  EXPECT_EQ(engine->Get<TSkLabel>("title")->text(), "дальше");
 }
 
 // Records the drags it is asked to start instead of moving the window.

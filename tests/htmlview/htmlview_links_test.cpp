@@ -203,8 +203,8 @@ TEST_F(LinksTest, AnAnchorOfThisPageIsNoDocumentForTheShell) {
   EXPECT_GT(viewer().verticalPosition(), 1000);
 }
 
-TEST_F(LinksTest, CommandsRaisedWithoutAnOnActionAreDropped) {
-  view->OnAction = nullptr;
+TEST_F(LinksTest, CommandsRaisedWithoutAListenerAreDropped) {
+  QObject::disconnect(view.get(), &TSkHtml::ActionRaised, nullptr, nullptr);
   clickLink(QStringLiteral("$cmd"));
   view->OpenPicturesInWindow = false;
   clickLink(QStringLiteral("a.png"));

@@ -1,6 +1,6 @@
 #pragma once
 // A form built from a description of a test data folder (tests/data/controls unless
-// told otherwise) with the real control types, the recording seams, and the commands
+// told otherwise) with the program's types, the recording seams, and the commands
 // that reached the host.
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -11,25 +11,25 @@
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/Shell.h"
+#include "support/ScopedProgramFolders.h"
 #include "support/TestSupport.h"
+#include "types/ProgramTypes.h"
 
 namespace testing_support {
 
 class DescribedForm : public ::testing::Test {
 protected:
-  explicit DescribedForm(const QString& folder = testing_support::dataPath(QStringLiteral("controls"))) {
-    platform::setProgramFolder(folder);
-  }
+  explicit DescribedForm(const QString& folder = testing_support::dataPath(QStringLiteral("controls")))
+      : folders_(folder) {}
   ~DescribedForm() override {
     engine.reset();
     form.reset();
-    platform::setProgramFolder(QString());
   }
 
   TSkStract& build(const QString& description) {
-    engine = std::make_unique<TSkStract>(form.get(), description);
+    engine = std::make_unique<TSkStract>(form.get(), description, ProgramTypes());
     engine->Build();
-    engine->OnHostAction = [this](void*, RHelpAction& a) { host << a.Command; };
+    engine->OnHostAction = [this](RHelpAction& a) { host << a.Command; };
     form->show();
     return *engine;
   }
@@ -41,6 +41,7 @@ protected:
   }
   QStringList errors() const { return dialogs->texts(platform::RecordingDialogs::Kind::Error); }
 
+  testing_support::ScopedProgramFolders folders_;
   platform::ScopedRecordingDialogs dialogs;
   platform::ScopedRecordingShell shell;
   std::unique_ptr<TSkForm> form = std::make_unique<TSkForm>();

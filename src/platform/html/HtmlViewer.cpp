@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/html/FormControls.h"
@@ -39,15 +40,6 @@ const QString kNotFound = QStringLiteral("Не найден файл (HtmlView):
 constexpr int kSmallStep = 16;
 constexpr int kLinesPerWheelNotch = 3;
 constexpr int kPdfDpi = 300;
-
-// The hourglass for the whole of a load, also when it fails.
-class BusyCursor {
-public:
-  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // A picture shown as a page of its own.
 QString picturePage(const QString& picture) {

@@ -1,13 +1,8 @@
-// What the simple control types share, and the registration of their rows.
+// What the rows of the control types share.
 #include "controls/skForm.h"
-#include "controls/skThemeObject.h"
-#include "engine/skControlRows.h"
 #include "engine/skStract.h"
 #include "platform/AlignLayout.h"
-
-void SetDefaultThemeObject(QWidget& control) {
-  SetThemeObject(control, QStringLiteral("default"));
-}
+#include "types/skControlRows.h"
 
 void SetWidgetFont(QWidget& control, const TFont& font) {
   control.setFont(font.Font);
@@ -38,10 +33,4 @@ void SetMaxWidth(QWidget& control, int n) {
 }
 void SetMinHeight(QWidget& control, int n) {
   constrain(control, &platform::SizeConstraints::minHeight, n);
-}
-
-void RegisterControlTypes(TSkRegistry& registry) {
-  RegisterButtonRows(registry);
-  RegisterContainerRows(registry);
-  RegisterInputRows(registry);
 }

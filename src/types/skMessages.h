@@ -1,5 +1,6 @@
 #pragma once
-// Messages, hints and HTML wrapping that many parts of the system share.
+// Messages, hints and HTML wrapping that many parts of the system share. The message
+// window is built with the program's types (ProgramTypes).
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -36,6 +37,3 @@ void InstallListHint();
 void WrapHtmlHead(QStringList& lines, const QString& bodyAttributes);
 // Appends "</body>" and "</html>".
 void WrapHtmlTail(QStringList& lines);
-
-// The hourglass for the whole screen, and back to the default cursor.
-void BusyCursor(bool on);

@@ -4,8 +4,8 @@
 #include "controls/skPic.h"
 #include "controls/skScrollBox.h"
 #include "controls/skSplitter.h"
-#include "engine/skControlRows.h"
 #include "engine/skStract.h"
+#include "types/skControlRows.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TSkTypeBuilder<T>& panelKeys(TSkTypeBuilder<T>& row) {
       .CommonKey("height", [](const TSkKeyCall& c, T& p) { sizeText(c, &TPanelSizing::SetHeightText, p); })
       .CommonKey("anchor", [](const TSkKeyCall& c, T& p) { panelAnchor(c, p, p); })
       .Key("anchor", [](const TSkKeyCall& c, T& p) { panelAnchor(c, p, p); })
-      .Command("action", [](T& p, const QString& v) { p.Action = v; })
+      .Action()
       .Number("min_width", [](T& p, int n) { SetMinWidth(p, n); })
       .Number("max_width", [](T& p, int n) { SetMaxWidth(p, n); })
       .Number("min_height", [](T& p, int n) { SetMinHeight(p, n); })
@@ -46,13 +46,13 @@ TSkTypeBuilder<T>& panelKeys(TSkTypeBuilder<T>& row) {
 
 void registerPanel(TSkRegistry& r) {
   auto row = r.Type<TSkPanel>(QStringLiteral("panel"), TSkKind::Panels);
-  row.Container().BeforeKeys([](TSkStract&, TSkPanel& p, const QString&) { SetDefaultThemeObject(p); });
+  row.Container().DefaultThemeObject();
   panelKeys(row)
+      .Skin(TSkSkinFields::ObjectOnly)
       .Bool("visible_ex", true,
             [](TSkPanel& p, bool b) {
               if (b) p.StartHidden();
             })
-      .Skin("skin", TSkSkinFields::ObjectOnly)
       .OnFormEvent([](TSkStract&, TSkPanel& p, TSkFormEvent event) {
         if (event == TSkFormEvent::Sized) p.Center();
       });
@@ -74,25 +74,25 @@ void registerParentPanel(TSkRegistry& r) {
 
 void registerSplitter(TSkRegistry& r) {
   r.Type<TSkSplitter>(QStringLiteral("split"), TSkKind::Splitters)
-      .BeforeKeys([](TSkStract&, TSkSplitter& s, const QString&) { SetDefaultThemeObject(s); })
-      .Command("action", [](TSkSplitter& s, const QString& v) { s.Action = v; })
-      .Skin("skin", TSkSkinFields::ObjectOnly);
+      .DefaultThemeObject()
+      .Action()
+      .Skin(TSkSkinFields::ObjectOnly);
 }
 
 void registerScrollBox(TSkRegistry& r) {
   r.Type<TSkScrollBox>(QStringLiteral("scroll_box"), TSkKind::ScrollBoxes)
       .Container([](TSkScrollBox& s) { return s.Content(); })
-      .BeforeKeys([](TSkStract&, TSkScrollBox& s, const QString&) { SetDefaultThemeObject(s); })
-      .Colour("color", &TSkScrollBox::SetColor)
-      .Anchor("anchor")
-      .Skin("skin", TSkSkinFields::ObjectOnly);
+      .DefaultThemeObject()
+      .Anchor()
+      .Skin(TSkSkinFields::ObjectOnly)
+      .Colour("color", &TSkScrollBox::SetColor);
 }
 
 void registerPic(TSkRegistry& r) {
   r.Type<TSkPic>(QStringLiteral("pic"), TSkKind::Pics)
       .Wire([](TSkStract& e, TSkPic& p) { ForwardDragWhenMoving(e, p); })
-      .Anchor("anchor")
-      .Skin("skin", TSkSkinFields::ObjectOnly);
+      .Anchor()
+      .Skin(TSkSkinFields::ObjectOnly);
 }
 
 }  // namespace

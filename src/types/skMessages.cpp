@@ -1,4 +1,4 @@
-#include "engine/skMessages.h"
+#include "types/skMessages.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -17,6 +17,8 @@
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
 #include "resources/uPack.h"
+#include "resources/uSysUtils.h"
+#include "types/ProgramTypes.h"
 
 namespace {
 
@@ -56,17 +58,10 @@ QString WithLineBreaks(const QString& text) {
 }
 
 void PutMessage(TSkStract& engine, const QString& text) {
-  TSkLabel* label = engine.GetLabel(kMessageLabel);
+  TSkLabel* label = engine.Get<TSkLabel>(kMessageLabel);
   if (!label) return;
   label->setText(text);
   label->SetFullCaption(text);
-}
-
-QWidget* OptionalWidget(TSkStract& engine, const QString& name) {
-  engine.ShowErrors = false;
-  QWidget* widget = qobject_cast<QWidget*>(engine.GetControl(name));
-  engine.ShowErrors = true;
-  return widget;
 }
 
 // The answer from the message window, or nothing when it has no answer buttons.
@@ -75,10 +70,10 @@ std::optional<bool> AskInMessageWindow(const QString& text) {
   QPointer<TfrmFORM> form = new TfrmFORM(nullptr);
   std::optional<bool> answer;
   {
-    TSkStract engine(form, kMessageDescription);
+    TSkStract engine(form, kMessageDescription, ProgramTypes());
     engine.Build();
-    QWidget* yes = OptionalWidget(engine, kYesButton);
-    QWidget* no = OptionalWidget(engine, kNoButton);
+    auto* yes = qobject_cast<QWidget*>(engine.FindControl(kYesButton));
+    auto* no = qobject_cast<QWidget*>(engine.FindControl(kNoButton));
     if (yes && no) {
       engine.Activate();
       PutMessage(engine, text);
@@ -103,7 +98,7 @@ void ShowSkinnedMessage(const QString& text, const TFont* font) {
     platform::dialogs().message(shown, font ? &font->Font : nullptr);
     return;
   }
-  ShowDescribedModal(nullptr, kMessageDescription,
+  ShowDescribedModal(nullptr, kMessageDescription, ProgramTypes(),
                      [&shown](TSkStract& engine) { PutMessage(engine, shown); });
 }
 
@@ -148,14 +143,9 @@ void WrapHtmlTail(QStringList& lines) {
   lines.append(QStringLiteral("</html>"));
 }
 
-void BusyCursor(bool on) {
-  if (on) {
-    if (QApplication::overrideCursor())
-      QApplication::changeOverrideCursor(Qt::WaitCursor);
-    else
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    return;
-  }
-  QCoreApplication::processEvents();
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+void RegisterMessageSteps(TSkRegistry& registry) {
+  registry.AfterBuild([](TSkStract&) {
+    InstallListHint();
+    SetSkinnedMessageHandler([](const QString& text) { ShowSkinnedMessage(text); });
+  });
 }

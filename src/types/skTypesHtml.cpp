@@ -2,7 +2,6 @@
 #include "controls/skForm.h"
 #include "controls/skHTML.h"
 #include "controls/skLabel.h"
-#include "engine/skHtmlRows.h"
 #include "engine/skStract.h"
 
 namespace {
@@ -16,8 +15,10 @@ void linkTree(const TSkKeyCall& c, TSkKind kind, THtmlTreeLink*& link) {
 
 void RegisterHtmlTypes(TSkRegistry& r) {
   r.Type<TSkHtml>(QStringLiteral("html"), TSkKind::Htmls)
-      .Wire([](TSkStract& e, TSkHtml& h) { h.OnAction = [&e](RHelpAction& a) { e.DoAction(a); }; })
-      .Anchor("anchor")
+      .Wire([](TSkStract& e, TSkHtml& h) {
+        QObject::connect(&h, &TSkHtml::ActionRaised, &h, [&e](const RHelpAction& a) { e.DoAction(a); });
+      })
+      .Anchor()
       .Command("action", [](TSkHtml& h, const QString& v) { h.ActionPrefix = v; })
       .Bool("move_cursor", false, &TSkHtml::SetMoveCursor)
       .File("load", [](TSkHtml& h, const QString& v) { h.LoadPage(v); })
@@ -25,15 +26,14 @@ void RegisterHtmlTypes(TSkRegistry& r) {
       .Key("link_tree_ex",
            [](const TSkKeyCall& c, TSkHtml& h) { linkTree(c, TSkKind::TreeExs, h.LinkTreeEx); })
       .Key("link_tree", [](const TSkKeyCall& c, TSkHtml& h) { linkTree(c, TSkKind::Trees, h.LinkTree); })
-      .Link<TSkLabel>("label_title", TSkKind::Labels, [](TSkHtml& h, TSkLabel& l) { h.TitleLabel = &l; })
+      .Link<TSkLabel>("label_title", [](TSkHtml& h, TSkLabel& l) { h.TitleLabel = &l; })
       .Text("font_name", [](TSkHtml& h, const QString& v) { h.Viewer()->setDefFontName(v); })
       .Number("font_size", [](TSkHtml& h, int n) { h.Viewer()->setDefFontSize(n); })
       // Presses then drag the window (while the form is movable) instead of the page.
       .Key("move", [](const TSkKeyCall& c, TSkHtml& h) {
-        if (!c.Bool(false)) return;
-        QPointer<TSkForm> form = c.Engine.Form;
-        h.OnMouseDown = [form](QMouseEvent& event) {
-          if (form) form->DragMouseDown(event.button(), event.globalPosition().toPoint());
-        };
+        if (!c.Bool(false) || !c.Engine.Form) return;
+        // Presses then drag the window (while the form is movable) instead of the page.
+        h.PressStartsDragScroll = false;
+        c.Engine.Form->ForwardDrag(*h.Viewer());
       });
 }

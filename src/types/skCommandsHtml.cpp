@@ -1,13 +1,12 @@
 // The built-in commands on HTML views.
 #include "controls/skHTML.h"
-#include "engine/skHtmlRows.h"
 #include "engine/skPrintHtml.h"
 #include "engine/skStract.h"
 
 namespace {
 
 void htmlLoad(const TSkCommandCall& c) {
-  TSkHtml* view = c.Engine.GetHtml(c.P1);
+  TSkHtml* view = c.Engine.Get<TSkHtml>(c.P1);
   if (!view) return;
   view->SyncTree(c.P2);
   view->LoadPage(c.P2);
@@ -15,7 +14,7 @@ void htmlLoad(const TSkCommandCall& c) {
 
 // Steps through the history (+1 is older) of a view that is shown; the tree follows.
 void stepHistory(const TSkCommandCall& c, int step) {
-  TSkHtml* view = c.Engine.GetHtml(c.P1);
+  TSkHtml* view = c.Engine.Get<TSkHtml>(c.P1);
   if (!view || view->isHidden()) return;
   platform::HtmlViewer* viewer = view->Viewer();
   viewer->setHistoryIndex(viewer->historyIndex() + step);
@@ -23,7 +22,7 @@ void stepHistory(const TSkCommandCall& c, int step) {
 }
 
 void htmlGoHistory(const TSkCommandCall& c) {
-  TSkHtml* view = c.Engine.GetHtml(c.P1);
+  TSkHtml* view = c.Engine.Get<TSkHtml>(c.P1);
   if (!view) return;
   try {
     view->Viewer()->setHistoryIndex(StrToInt(c.P2));
@@ -33,23 +32,23 @@ void htmlGoHistory(const TSkCommandCall& c) {
 }
 
 void htmlGoTop(const TSkCommandCall& c) {
-  if (TSkHtml* view = c.Engine.GetHtml(c.P1)) view->SetPagePos(0);
+  if (TSkHtml* view = c.Engine.Get<TSkHtml>(c.P1)) view->SetPagePos(0);
 }
 
 void htmlCopy(const TSkCommandCall& c) {
-  TSkHtml* view = c.Engine.GetHtml(c.P1);
+  TSkHtml* view = c.Engine.Get<TSkHtml>(c.P1);
   if (view && !view->isHidden()) view->Viewer()->copyToClipboard();
 }
 
 void htmlSelAll(const TSkCommandCall& c) {
-  TSkHtml* view = c.Engine.GetHtml(c.P1);
+  TSkHtml* view = c.Engine.Get<TSkHtml>(c.P1);
   if (!view || view->isHidden()) return;
   view->Viewer()->setFocus();
   view->Viewer()->selectAll();
 }
 
 void htmlPrint(const TSkCommandCall& c) {
-  if (TSkHtml* view = c.Engine.GetHtml(c.P1)) PrintHtml(*view->Viewer());
+  if (TSkHtml* view = c.Engine.Get<TSkHtml>(c.P1)) PrintHtml(*view->Viewer());
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "controls/skLabel.h"
 #include "controls/skRadioButton.h"
 #include "controls/skSpButton.h"
-#include "engine/skControlRows.h"
 #include "engine/skStract.h"
 #include "resources/uPack.h"
+#include "types/skControlRows.h"
 
 namespace {
 
@@ -26,73 +26,67 @@ void clearNameCaption(QAbstractButton& button, const QString& name) {
   if (button.text() == name) button.setText(QString());
 }
 
-void registerButton(TSkRegistry& r) {
-  r.Type<TSkButton>(QStringLiteral("button"), TSkKind::Buttons)
-      .BeforeKeys([](TSkStract&, TSkButton& b, const QString&) { SetDefaultThemeObject(b); })
-      .Wire([](TSkStract& e, TSkButton& b) {
-        QObject::connect(&b, &QPushButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
-      })
-      .TextAlign("text_align", &TSkButton::SetTextAlignment)
-      .Bool("transparent", true, &TSkButton::SetTransparent)
-      .Bool("word_wrap", false, &TSkButton::SetWordWrap)
-      .Anchor("anchor")
-      .Command("action", [](TSkButton& b, const QString& v) { b.Action = v; })
-      .Text("caption", [](TSkButton& b, const QString& v) { b.setText(v); })
-      .Text("hint", [](TSkButton& b, const QString& v) { b.setToolTip(v); })
-      .Font("font", [](TSkButton& b, const TFont& f) { SetWidgetFont(b, f); })
-      .Skin("skin", TSkSkinFields::ObjectAndFile)
-      .AfterKeys([](TSkStract&, TSkButton& b, const QString& name) { clearNameCaption(b, name); })
-      .ActionOf([](TSkButton& b) { return b.Action; })
-      .OnControlEvent([](TSkStract&, TSkButton& b, RHelpAction& a) { buttonEvent(b, b.Action, a); });
-}
-
 void setGlyph(const TSkKeyCall& c, TSkSpeedButton& b) {
   // A missing resource has been reported by the resource store already.
   if (!b.SetGlyph(c.Value) && ResourceExists(c.Value)) c.Error(QStringLiteral("не картинка"));
 }
 
-void registerSpeedButton(TSkRegistry& r) {
-  r.Type<TSkSpeedButton>(QStringLiteral("sp_button"), TSkKind::SpeedButtons)
-      .BeforeKeys([](TSkStract&, TSkSpeedButton& b, const QString&) { SetDefaultThemeObject(b); })
-      .Wire([](TSkStract& e, TSkSpeedButton& b) {
-        QObject::connect(&b, &QToolButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
+// What push and speed buttons share: the click, the caption, its font and hint.
+template <class T>
+TSkTypeBuilder<T>& buttonKeys(TSkTypeBuilder<T>& row) {
+  return row.DefaultThemeObject()
+      .Wire([](TSkStract& e, T& b) {
+        QObject::connect(&b, &QAbstractButton::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
       })
+      .Anchor()
+      .Action()
+      .Hint()
+      .Bool("transparent", true, &T::SetTransparent)
+      .Text("caption", [](T& b, const QString& v) { b.setText(v); })
+      .Font("font", [](T& b, const TFont& f) { SetWidgetFont(b, f); })
+      .AfterKeys([](TSkStract&, T& b, const QString& name) { clearNameCaption(b, name); })
+      .OnControlEvent([](TSkStract&, T& b, RHelpAction& a) { buttonEvent(b, b.Action, a); });
+}
+
+void registerButton(TSkRegistry& r) {
+  auto row = r.Type<TSkButton>(QStringLiteral("button"), TSkKind::Buttons);
+  buttonKeys(row)
+      .Skin(TSkSkinFields::ObjectAndFile)
+      .TextAlign("text_align", &TSkButton::SetTextAlignment)
+      .Bool("word_wrap", false, &TSkButton::SetWordWrap);
+}
+
+void registerSpeedButton(TSkRegistry& r) {
+  auto row = r.Type<TSkSpeedButton>(QStringLiteral("sp_button"), TSkKind::SpeedButtons);
+  buttonKeys(row)
+      .Skin(TSkSkinFields::ObjectOnly)
       .Key("bmp", setGlyph)
-      .Bool("transparent", true, &TSkSpeedButton::SetTransparent)
       .Text("hint_down", [](TSkSpeedButton& b, const QString& v) { b.HintDown = v; })
       .Text("hint_up", [](TSkSpeedButton& b, const QString& v) { b.HintUp = v; })
-      .Anchor("anchor")
-      .Command("action", [](TSkSpeedButton& b, const QString& v) { b.Action = v; })
-      .Text("caption", [](TSkSpeedButton& b, const QString& v) { b.setText(v); })
-      .Text("hint", [](TSkSpeedButton& b, const QString& v) { b.setToolTip(v); })
       .Number("group", &TSkSpeedButton::SetGroupIndex)
       .Bool("down", false,
             [](TSkSpeedButton& b, bool down) {
               b.SetDown(down);
               b.Latched = down;
             })
-      .Font("font", [](TSkSpeedButton& b, const TFont& f) { SetWidgetFont(b, f); })
       // The menu opens with the menus' own type; until then its name is kept.
-      .Text("menu", [](TSkSpeedButton& b, const QString& v) { b.MenuName = v; })
-      .Skin("skin", TSkSkinFields::ObjectOnly)
-      .AfterKeys([](TSkStract&, TSkSpeedButton& b, const QString& name) { clearNameCaption(b, name); })
-      .ActionOf([](TSkSpeedButton& b) { return b.Action; })
-      .OnControlEvent([](TSkStract&, TSkSpeedButton& b, RHelpAction& a) { buttonEvent(b, b.Action, a); });
+      .Text("menu", [](TSkSpeedButton& b, const QString& v) { b.MenuName = v; });
 }
 
 void registerLabel(TSkRegistry& r) {
   r.Type<TSkLabel>(QStringLiteral("label"), TSkKind::Labels)
-      .BeforeKeys([](TSkStract&, TSkLabel& l, const QString&) { SetDefaultThemeObject(l); })
+      .DefaultThemeObject()
       .Wire([](TSkStract& e, TSkLabel& l) {
         ForwardDragWhenMoving(e, l);
         QObject::connect(&l, &TSkLabel::Clicked, &l, [&e, &l] { e.ControlEvent(&l); });
       })
+      .Anchor()
+      .Action()
+      .Hint()
+      .Skin(TSkSkinFields::ObjectOnly)
       .Bool("url", false, &TSkLabel::SetLinkStyle)
-      .Anchor("anchor")
-      .Command("action", [](TSkLabel& l, const QString& v) { l.Action = v; })
       .Bool("cut_length", false, &TSkLabel::SetCutLength)
       .Text("caption", &TSkLabel::SetFullCaption)
-      .Text("hint", [](TSkLabel& l, const QString& v) { l.setToolTip(v); })
       .Font("font",
             [](TSkLabel& l, const TFont& f) {
               SetWidgetFont(l, f);
@@ -101,10 +95,9 @@ void registerLabel(TSkRegistry& r) {
       .TextAlign(
           "text_align",
           [](TSkLabel& l, Qt::Alignment a) { l.setAlignment(a | (l.alignment() & Qt::AlignVertical_Mask)); })
-      .Link<TSkHtml>("html_title", TSkKind::Htmls, [](TSkLabel& l, TSkHtml& h) { h.TitleLabel = &l; })
+      .Link<TSkHtml>("html_title", [](TSkLabel& l, TSkHtml& h) { h.TitleLabel = &l; })
       .Bool("word_wrap", false, [](TSkLabel& l, bool b) { l.setWordWrap(b); })
       .Bool("auto_size", false, &TSkLabel::SetAutoSize)
-      .Skin("skin", TSkSkinFields::ObjectOnly)
       .OnControlEvent([](TSkStract&, TSkLabel& l, RHelpAction& a) { a.Command = l.Action; });
 }
 
@@ -124,9 +117,9 @@ void registerCheckBox(TSkRegistry& r) {
       .Wire([](TSkStract& e, TSkCheckBox& b) {
         QObject::connect(&b, &QCheckBox::clicked, &b, [&e, &b] { e.ControlEvent(&b); });
       })
-      .Anchor("anchor")
-      .Command("action", [](TSkCheckBox& b, const QString& v) { b.Action = v; })
-      .Text("hint", [](TSkCheckBox& b, const QString& v) { b.setToolTip(v); })
+      .Anchor()
+      .Action()
+      .Hint()
       .Text("caption", [](TSkCheckBox& b, const QString& v) { b.setText(v); })
       .Bool("check", false, [](TSkCheckBox& b, bool on) { b.setChecked(on); })
       .Text("enable_control", &TSkCheckBox::SetEnableControls)
@@ -140,8 +133,8 @@ void registerCheckBox(TSkRegistry& r) {
 void registerRadioButton(TSkRegistry& r) {
   r.Type<TSkRadioButton>(QStringLiteral("r_button"), TSkKind::RadioButtons)
       .BeforeKeys([](TSkStract&, TSkRadioButton& b, const QString&) { b.setText(QString()); })
-      .Anchor("anchor")
-      .Text("hint", [](TSkRadioButton& b, const QString& v) { b.setToolTip(v); })
+      .Anchor()
+      .Hint()
       .Text("caption", [](TSkRadioButton& b, const QString& v) { b.setText(v); })
       .Bool("check", false, [](TSkRadioButton& b, bool on) { b.setChecked(on); });
 }

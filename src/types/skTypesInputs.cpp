@@ -8,8 +8,8 @@
 #include "controls/skProgressBar.h"
 #include "controls/skSpinEdit.h"
 #include "controls/skTrackBar.h"
-#include "engine/skControlRows.h"
 #include "engine/skStract.h"
+#include "types/skControlRows.h"
 
 namespace {
 
@@ -19,31 +19,29 @@ bool isEnter(int key) {
 
 void registerTrackBar(TSkRegistry& r) {
   r.Type<TSkTrackBar>(QStringLiteral("track_bar"), TSkKind::TrackBars)
-      .BeforeKeys([](TSkStract&, TSkTrackBar& t, const QString&) {
-        t.setValue(0);
-        SetDefaultThemeObject(t);
-      })
-      .Anchor("anchor")
-      .Command("action", [](TSkTrackBar& t, const QString& v) { t.Action = v; })
-      .Text("hint", [](TSkTrackBar& t, const QString& v) { t.setToolTip(v); })
-      .Skin("skin", TSkSkinFields::ObjectOnly);
+      .BeforeKeys([](TSkStract&, TSkTrackBar& t, const QString&) { t.setValue(0); })
+      .DefaultThemeObject()
+      .Anchor()
+      .Action()
+      .Hint()
+      .Skin(TSkSkinFields::ObjectOnly);
 }
 
 void registerListBox(TSkRegistry& r) {
   r.Type<TSkListBox>(QStringLiteral("list_box"), TSkKind::ListBoxes)
-      .BeforeKeys([](TSkStract&, TSkListBox& l, const QString&) { SetDefaultThemeObject(l); })
+      .DefaultThemeObject()
       .Wire([](TSkStract& e, TSkListBox& l) {
         QObject::connect(&l, &TSkListBox::DoubleClicked, &l, [&e, &l] { e.ControlEvent(&l); });
       })
-      .Anchor("anchor")
-      .Command("action", [](TSkListBox& l, const QString& v) { l.Action = v; })
+      .Anchor()
+      .Action()
+      .Skin(TSkSkinFields::ObjectOnly)
       .File("load", &TSkListBox::LoadContent)
       .Bool(
           "multiselect", false,
           [](TSkListBox& l, bool b) {
             l.setSelectionMode(b ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
           })
-      .Skin("skin", TSkSkinFields::ObjectOnly)
       .OnControlEvent([](TSkStract&, TSkListBox& l, RHelpAction& a) {
         const QString data = l.DataOf(l.currentRow());
         if (!data.isEmpty()) a.Command = FillTemplate(l.Action, data, true);
@@ -56,12 +54,11 @@ void registerEditBox(TSkRegistry& r) {
       .Wire([](TSkStract& e, TSkEditBox& b) {
         QObject::connect(&b, &TSkEditBox::KeyReleased, &b, [&e, &b](int key) { e.KeyEvent(&b, key); });
       })
-      .Anchor("anchor")
-      .Command("action", [](TSkEditBox& b, const QString& v) { b.Action = v; })
-      .Text("hint", [](TSkEditBox& b, const QString& v) { b.setToolTip(v); })
+      .Anchor()
+      .Action()
+      .Hint()
       .Bool("only_number", false, [](TSkEditBox& b, bool on) { b.NumbersOnly = on; })
-      .Link<TSkEditBox>("min_link", TSkKind::EditBoxes,
-                        [](TSkEditBox& b, TSkEditBox& other) { b.SetMinLink(&other); })
+      .Link<TSkEditBox>("min_link", [](TSkEditBox& b, TSkEditBox& other) { b.SetMinLink(&other); })
       .OnKeyEvent([](TSkStract&, TSkEditBox& b, int key, RHelpAction& a) {
         if (isEnter(key)) a.Command = b.Action;
       });
@@ -73,8 +70,9 @@ void registerComboBox(TSkRegistry& r) {
       .Wire([](TSkStract& e, TSkComboBox& b) {
         QObject::connect(&b, &TSkComboBox::Changed, &b, [&e, &b] { e.ControlEvent(&b); });
       })
-      .Anchor("anchor")
-      .Command("action", [](TSkComboBox& b, const QString& v) { b.Action = v; })
+      .Anchor()
+      .Action()
+      .Skin(TSkSkinFields::ObjectAndFile)
       .Number("count_line", [](TSkComboBox& b, int n) { b.setMaxVisibleItems(n); })
       .File("load",
             [](TSkComboBox& b, const QString& v) {
@@ -82,8 +80,6 @@ void registerComboBox(TSkRegistry& r) {
               b.setCurrentIndex(0);
             })
       .Bool("read_only", false, &TSkComboBox::SetReadOnly)
-      .Skin("skin", TSkSkinFields::ObjectAndFile)
-      .ActionOf([](TSkComboBox& b) { return b.Action; })
       .OnControlEvent([](TSkStract&, TSkComboBox& b, RHelpAction& a) {
         if (b.ReadOnly && b.currentIndex() < 0) return;
         a.Command = FillTemplate(b.Action, b.SelectedData(), false);
@@ -92,11 +88,11 @@ void registerComboBox(TSkRegistry& r) {
 
 void registerSpinEdit(TSkRegistry& r) {
   r.Type<TSkSpinEdit>(QStringLiteral("spin_edit"), TSkKind::SpinEdits)
-      .Anchor("anchor")
-      .Text("hint", [](TSkSpinEdit& s, const QString& v) { s.setToolTip(v); })
+      .Anchor()
+      .Action()
+      .Hint()
       .Number("max", [](TSkSpinEdit& s, int n) { s.SetMaxValue(n); })
       .Number("min", [](TSkSpinEdit& s, int n) { s.SetMinValue(n); })
-      .Command("action", [](TSkSpinEdit& s, const QString& v) { s.Action = v; })
       // Wired after the keys, so that setting the bounds performs nothing.
       .AfterKeys([](TSkStract& e, TSkSpinEdit& s, const QString&) {
         QObject::connect(&s, &TSkSpinEdit::ValueChanged, &s, [&e, &s] { e.ControlEvent(&s); });
@@ -107,9 +103,7 @@ void registerSpinEdit(TSkRegistry& r) {
 }
 
 void registerProgressBar(TSkRegistry& r) {
-  r.Type<TSkProgressBar>(QStringLiteral("progress_bar"), TSkKind::ProgressBars)
-      .Anchor("anchor")
-      .Text("hint", [](TSkProgressBar& p, const QString& v) { p.setToolTip(v); });
+  r.Type<TSkProgressBar>(QStringLiteral("progress_bar"), TSkKind::ProgressBars).Anchor().Hint();
 }
 
 }  // namespace

@@ -14,15 +14,15 @@
 namespace {
 
 void clickButton(const TSkCommandCall& c) {
-  if (TSkButton* button = c.Engine.GetButton(c.P1)) c.Engine.ControlEvent(button);
+  if (TSkButton* button = c.Engine.Get<TSkButton>(c.P1)) c.Engine.ControlEvent(button);
 }
 
 void clickSpeedButton(const TSkCommandCall& c) {
-  if (TSkSpeedButton* button = c.Engine.GetSpeedButton(c.P1)) c.Engine.ControlEvent(button);
+  if (TSkSpeedButton* button = c.Engine.Get<TSkSpeedButton>(c.P1)) c.Engine.ControlEvent(button);
 }
 
 void speedButtonDown(const TSkCommandCall& c) {
-  TSkSpeedButton* button = c.Engine.GetSpeedButton(c.P1);
+  TSkSpeedButton* button = c.Engine.Get<TSkSpeedButton>(c.P1);
   if (!button) return;
   const bool down = ParseBool(c.P2, true);
   button->SetDown(down);
@@ -30,11 +30,11 @@ void speedButtonDown(const TSkCommandCall& c) {
 }
 
 void toggleDown(const TSkCommandCall& c) {
-  if (TSkSpeedButton* button = c.Engine.GetSpeedButton(c.P1)) button->ToggleDown();
+  if (TSkSpeedButton* button = c.Engine.Get<TSkSpeedButton>(c.P1)) button->ToggleDown();
 }
 
 void labelCaption(const TSkCommandCall& c) {
-  if (TSkLabel* label = c.Engine.GetLabel(c.P1)) label->SetFullCaption(c.P2);
+  if (TSkLabel* label = c.Engine.Get<TSkLabel>(c.P1)) label->SetFullCaption(c.P2);
 }
 
 void visible(const TSkCommandCall& c) {
@@ -49,7 +49,7 @@ void enabled(const TSkCommandCall& c) {
 
 // The combo box shows the new items from their first one on.
 void comboLoad(const TSkCommandCall& c) {
-  TSkComboBox* box = c.Engine.GetComboBox(c.P1);
+  TSkComboBox* box = c.Engine.Get<TSkComboBox>(c.P1);
   if (!box) return;
   box->LoadContent(c.P2);
   box->setCurrentIndex(-1);
@@ -58,10 +58,8 @@ void comboLoad(const TSkCommandCall& c) {
 
 // The show-or-hide command of a type: its lookup, then ToggleVisible.
 template <class T>
-TSkCommandHandler toggle(T* (TSkStract::*lookup)(const QString&)) {
-  return [lookup](const TSkCommandCall& c) {
-    if (T* control = (c.Engine.*lookup)(c.P1)) control->ToggleVisible();
-  };
+void toggle(const TSkCommandCall& c) {
+  if (T* control = c.Engine.Get<T>(c.P1)) control->ToggleVisible();
 }
 
 }  // namespace
@@ -74,10 +72,10 @@ void RegisterControlCommands(TSkRegistry& r) {
   r.Command(QStringLiteral("label"), labelCaption);
   r.Command(QStringLiteral("visible"), visible);
   r.Command(QStringLiteral("enabled"), enabled);
-  r.Command(QStringLiteral("split_show_or_hide"), toggle(&TSkStract::GetSplitter));
-  r.Command(QStringLiteral("panel_show_or_hide"), toggle(&TSkStract::GetPanel));
-  r.Command(QStringLiteral("parpanel_show_or_hide"), toggle(&TSkStract::GetParentPanel));
-  r.Command(QStringLiteral("spbutton_show_or_hide"), toggle(&TSkStract::GetSpeedButton));
-  r.Command(QStringLiteral("button_show_or_hide"), toggle(&TSkStract::GetButton));
+  r.Command(QStringLiteral("split_show_or_hide"), toggle<TSkSplitter>);
+  r.Command(QStringLiteral("panel_show_or_hide"), toggle<TSkPanel>);
+  r.Command(QStringLiteral("parpanel_show_or_hide"), toggle<TParentPanel>);
+  r.Command(QStringLiteral("spbutton_show_or_hide"), toggle<TSkSpeedButton>);
+  r.Command(QStringLiteral("button_show_or_hide"), toggle<TSkButton>);
   r.Command(QStringLiteral("combo_load"), comboLoad);
 }
