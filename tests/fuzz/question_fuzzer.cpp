@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FillRightAnswers(controls, generator.FieldIds, generator.FieldAnswers);
   else
     GiveAnswers(controls, file.left(64));
-  const TCheckResult result = CheckAnswers(generator.ReportPage.Text(), controls, generator.Questions, options,
-                                           generator.FieldIds, generator.FieldAnswers, [] {});
+  const TCheckResult result = CheckAnswers(generator.ReportPage.Text(), controls, generator.Questions,
+                                           options, generator.FieldIds, generator.FieldAnswers, [] {});
   (void)result.Score.Grade();
   viewer.loadText(result.Page, AppDir() + options.dir_test);
   harness.Forget();
