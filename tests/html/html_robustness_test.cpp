@@ -77,6 +77,9 @@ std::vector<HostileCase> hostilePages() {
        "<tr><td colspan=100000 rowspan=100000 width=-1>x</td></tr></table>"
        "<img width=100000 height=100000 src=none.png><font size=99999>y</font>"},
       {"a picture named like a page", "<img src=\"hostile.htm\"><a href=\"hostile.htm\">self</a>"},
+      {"a page that imports itself as its style sheet",
+       "@import url(hostile.htm); <style>@import url(HOSTILE.HTM);</style><link rel=stylesheet "
+       "href=hostile.htm>x"},
       {"form elements inside out",
        "<select><select><option><textarea><input type=radio checked name=></option>"
        "</select><input type=\"\" value=\"" +
