@@ -381,14 +381,35 @@ TEST_F(HostileShell, QuestionFilesThatExplodeOrReachOutsideAreTold) {
   EXPECT_FALSE(run.out.contains("7461"));
 }
 
+// Programs named so that a list of extensions would miss them: the pupil is asked
+// before each starts, and a "no" is kept to.
+TEST_F(HostileShell, ProgramsOfTheTextbookStartOnlyWhenThePupilAgrees) {
+  Write("bin/evil.py", "#!/usr/bin/env python3\nopen('started', 'w')\n");
+  testing_support::makeExecutable(Write("evil2.sh.", "#!/bin/sh\ntouch started\n"));
+  const TBoundedRun run = Script("reply no\nrun run*bin\\evil.py\nreply no\nrun run*evil2.sh.\ndump\n");
+  ExpectEnded(run, 0);
+  const QJsonArray messages = QJsonDocument::fromJson(run.out.trimmed())["messages"].toArray();
+  QStringList asked;
+  for (const QJsonValue& message : messages)
+    if (message["kind"].toString() == "question") asked << message["text"].toString().section("»", 0, 0);
+  EXPECT_EQ(asked, (QStringList{"Учебник просит запустить программу «bin/evil.py",
+                                "Учебник просит запустить программу «evil2.sh."}));
+  EXPECT_FALSE(QFile::exists(Book() + "/started"));
+  EXPECT_FALSE(QFile::exists(Book() + "/bin/started"));
+}
+
 TEST_F(HostileShell, HostilePagesInTheShellEndWithinBounds) {
   Write("content/deep.htm", Page(Nested("<span>", "</span>", 50000, "deep")));
   Write("content/wide.htm", Page("<table><tr><td colspan=2147483647 rowspan=2147483647>a</td></tr></table>"));
+  QByteArray inputs;
+  for (int i = 0; i < 100000; ++i) inputs += "<input type=text name=f" + QByteArray::number(i) + ">";
+  Write("content/inputs.htm", Page(inputs + "last"));
   Description("struct_loop.txt", "[main]\ntype=form\naction=form_show*struct_loop2.txt\n");
   Description("struct_loop2.txt", "[main]\ntype=form\naction=form_show*struct_loop.txt\n");
   const TBoundedRun run = Script(
       "run html_load*html*content\\deep.htm\ndump\nrun html_load*html*content\\wide.htm\ndump\n"
-      "run form_show*struct_loop.txt\ndump\nrun run*sh*-c \"touch started\"\ndump\n");
+      "run form_show*struct_loop.txt\ndump\nrun run*sh*-c \"touch started\"\ndump\n"
+      "run html_load*html*content\\inputs.htm\n");
   ExpectEnded(run, 0);
   const QList<QByteArray> dumps = run.out.trimmed().split('\n');
   ASSERT_EQ(dumps.size(), 4) << run.out.left(2000).toStdString();

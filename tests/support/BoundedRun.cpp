@@ -27,8 +27,12 @@ void LimitMemory(QProcess&, QProcessEnvironment& environment, int megabytes) {
       options + QStringLiteral("hard_rss_limit_mb=%1:allocator_may_return_null=1").arg(megabytes));
 }
 #else
+// Address space that a program maps without using it: its libraries, the stacks of its
+// threads, the arenas of the allocator.
+constexpr rlim_t kUnusedAddressSpaceMegabytes = 2048;
+
 void LimitMemory(QProcess& process, QProcessEnvironment&, int megabytes) {
-  const rlim_t bytes = rlim_t(megabytes) * 1024 * 1024;
+  const rlim_t bytes = (rlim_t(megabytes) + kUnusedAddressSpaceMegabytes) * 1024 * 1024;
   process.setChildProcessModifier([bytes] {
     const rlimit limit{bytes, bytes};
     setrlimit(RLIMIT_AS, &limit);

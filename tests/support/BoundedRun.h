@@ -11,8 +11,9 @@ namespace testing_support {
 
 struct TBounds {
   int seconds = 60;
-  // The address space of the program; in a build with AddressSanitizer, whose shadow
-  // memory takes terabytes of address space, its resident memory instead.
+  // The memory of the program: in a build with AddressSanitizer, whose shadow memory
+  // takes terabytes of address space, its resident memory; otherwise its address
+  // space, with room for what is mapped but never used.
   int megabytes = 2048;
 };
 
