@@ -23,6 +23,8 @@ namespace {
 using testing_support::TBoundedRun;
 
 const QString kProgram = QStringLiteral(TAMIRON_PROGRAM);
+// A PNG header that claims a picture of 100,000 by 100,000 pixels, and nothing after it.
+const QByteArray kHugePng = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00802000000");
 
 // What a run printed that a pupil or an author would read: its error output and the
 // messages of the JSON it wrote (one document, or one a line).
@@ -168,12 +170,24 @@ TEST_F(HostileTextbook, DescriptionsAskingForTooMuchAreBuiltWithAMessage) {
        form + "[big]\ntype=panel\n" + huge + "[font]\ntype=label\nfont=Arial,99999999,1\n",
        {},
        "ключ width не число"},
+      {"100 windows each showing the next at its start",
+       "[main]\ntype=form\naction=form_show*struct_w0.txt\n",
+       {},
+       "Команды вложены глубже 32 уровней"},
+      {"pictures that claim 100,000 by 100,000 pixels",
+       form + "ico=huge.png\n[p]\ntype=pic\nbmp=huge.png\n[b]\ntype=sp_button\nbmp=huge.png\n",
+       {},
+       "ключ bmp не картинка: huge.png"},
       {"a start action that runs a shell through PATH",
        "[main]\ntype=form\naction=run*sh*-c \"touch started\"\n",
        {},
        "Нет файла sh в папке учебника"},
   };
   Description("struct_y.txt", "[main]\ntype=form\naction=form_show*struct_x.txt\n");
+  for (int i = 0; i < 100; ++i)
+    Description(QString("struct_w%1.txt").arg(i),
+                QString("[main]\ntype=form\naction=form_show*struct_w%1.txt\n").arg(i + 1).toUtf8());
+  Write("huge.png", kHugePng);
   for (const TDescriptionCase& c : cases) {
     SCOPED_TRACE(c.what);
     Description("struct_x.txt", c.description);
@@ -199,9 +213,7 @@ TEST_F(HostileTextbook, PagesAskingForTooMuchRenderWithinBounds) {
   for (int i = 0; i < 100000; ++i) inputs += "<input type=text name=f" + QByteArray::number(i) + ">";
   Write("content/self.css", "@import url(self.css); @import url(other.css); body { color: red }");
   Write("content/other.css", "@import url(self.css);");
-  // A PNG header that claims a picture of 100,000 by 100,000 pixels, and nothing after it.
-  Write("content/huge.png",
-        QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00802000000"));
+  Write("content/huge.png", kHugePng);
   const std::vector<TPageCase> cases = {
       {"50,000 nested spans", Page(Nested("<span>", "</span>", 50000, "deep")), ""},
       {"50,000 nested divisions", Page(Nested("<div>", "</div>", 50000, "deep")), ""},
