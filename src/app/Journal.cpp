@@ -14,10 +14,10 @@
 #include "platform/DiskFiles.h"
 #include "platform/Environment.h"
 #include "platform/TextCodec.h"
-#include "resources/uContainment.h"
+#include "resources/Containment.h"
+#include "resources/StringUtils.h"
+#include "resources/SystemUtils.h"
 #include "resources/uPack.h"
-#include "resources/uStrUtils.h"
-#include "resources/uSysUtils.h"
 
 const QString kJournalTemplate = QStringLiteral("content\\Journal.htm");
 

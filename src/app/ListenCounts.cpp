@@ -1,6 +1,6 @@
 #include "app/ListenCounts.h"
 
-#include "resources/uStrUtils.h"
+#include "resources/StringUtils.h"
 
 QString TListenCounts::Key(const QString& file) {
   return TrimBlanks(file).toLower();

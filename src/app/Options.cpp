@@ -1,9 +1,9 @@
 #include "app/Options.h"
 
 #include "platform/Dialogs.h"
+#include "resources/StringUtils.h"
 #include "resources/uKeepData.h"
 #include "resources/uPack.h"
-#include "resources/uStrUtils.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <cstdio>
 
-#include "app/uCommandLine.h"
-#include "app/uInspect.h"
-#include "app/uRender.h"
-#include "app/uScript.h"
-#include "app/uStart.h"
+#include "app/CommandLine.h"
+#include "app/InspectMode.h"
+#include "app/RenderMode.h"
+#include "app/ScriptMode.h"
+#include "app/Startup.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "controls/skSpButton.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
+#include "resources/Containment.h"
 #include "resources/skCommand.h"
-#include "resources/uContainment.h"
 #include "types/ProgramTypes.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "controls/skToggle.h"
+#include "controls/VisibilityToggle.h"
 
 TSkButton::TSkButton(QWidget* parent) : QPushButton(parent) {
   setFocusPolicy(Qt::StrongFocus);

@@ -1,6 +1,6 @@
 #include "controls/skCheckBox.h"
 
-#include "resources/uStrUtils.h"
+#include "resources/StringUtils.h"
 
 TSkCheckBox::TSkCheckBox(QWidget* parent) : QCheckBox(parent) {
   setFocusPolicy(Qt::StrongFocus);

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "resources/uStrUtils.h"
+#include "resources/StringUtils.h"
 
 namespace {
 

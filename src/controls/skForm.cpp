@@ -9,14 +9,14 @@
 #include <QScreen>
 #include <QStackedWidget>
 
+#include "controls/WindowDrag.h"
 #include "controls/skFrame.h"
 #include "controls/skSkin.h"
-#include "controls/skWindowDrag.h"
 #include "platform/AlignLayout.h"
 #include "platform/Environment.h"
 #include "platform/Shell.h"
+#include "resources/SystemUtils.h"
 #include "resources/uPack.h"
-#include "resources/uSysUtils.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <functional>
 
 #include "resources/RHelpAction.h"
+#include "resources/StringUtils.h"
 #include "resources/skHotKey.h"
-#include "resources/uStrUtils.h"
 
 class QStackedWidget;
 class TSkFrame;

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "controls/skWindowDrag.h"
+#include "controls/WindowDrag.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "resources/uStrUtils.h"
+#include "resources/StringUtils.h"
 
 namespace {
 

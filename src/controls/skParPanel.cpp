@@ -1,6 +1,6 @@
 #include "controls/skParPanel.h"
 
-#include "controls/skBackground.h"
+#include "controls/Background.h"
 
 TParentPanel::TParentPanel(QWidget* parent) : TPanelFrame(parent) {
   resize(100, 50);

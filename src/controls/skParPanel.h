@@ -3,7 +3,7 @@
 // in-place hiding, and a background colour of its own.
 #include <QColor>
 
-#include "controls/skPanelSizing.h"
+#include "controls/PanelSizing.h"
 
 class TParentPanel : public TPanelFrame {
   Q_OBJECT

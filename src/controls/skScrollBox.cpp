@@ -3,7 +3,7 @@
 #include <QChildEvent>
 #include <QEvent>
 
-#include "controls/skBackground.h"
+#include "controls/Background.h"
 #include "platform/AlignLayout.h"
 
 TSkScrollBox::TSkScrollBox(QWidget* parent) : QScrollArea(parent) {

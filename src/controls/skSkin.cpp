@@ -8,7 +8,7 @@
 
 #include "platform/Environment.h"
 #include "platform/html/HtmlNames.h"
-#include "resources/uContainment.h"
+#include "resources/Containment.h"
 #include "resources/uPack.h"
 
 // Resources compiled into a static library must be registered by hand.

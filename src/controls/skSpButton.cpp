@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "controls/skToggle.h"
+#include "controls/VisibilityToggle.h"
 #include "resources/uPack.h"
 
 TSkSpeedButton::TSkSpeedButton(QWidget* parent) : QToolButton(parent) {

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "controls/ActionHolder.h"
-#include "controls/skToggle.h"
+#include "controls/VisibilityToggle.h"
 
 class TSkSplitter : public QFrame, public TSavedPosition, public TSkActionHolder {
   Q_OBJECT

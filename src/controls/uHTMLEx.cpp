@@ -5,12 +5,12 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "controls/uHtmlSource.h"
+#include "controls/ResourceHtmlSource.h"
 #include "platform/AlignLayout.h"
 #include "platform/DiskFiles.h"
 #include "platform/Registry.h"
+#include "resources/SystemUtils.h"
 #include "resources/uPack.h"
-#include "resources/uSysUtils.h"
 
 namespace {
 

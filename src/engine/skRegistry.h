@@ -52,10 +52,10 @@
 #include <vector>
 
 #include "controls/ActionHolder.h"
-#include "engine/skKinds.h"
+#include "engine/Kinds.h"
 #include "resources/RHelpAction.h"
+#include "resources/StringUtils.h"
 #include "resources/skCommand.h"
-#include "resources/uStrUtils.h"
 
 class TSkForm;
 class TSkStract;

@@ -3,17 +3,17 @@
 #include <QProgressBar>
 #include <QStackedWidget>
 
-#include "controls/skCursors.h"
+#include "controls/Cursors.h"
 #include "controls/skForm.h"
 #include "controls/skFrame.h"
 #include "controls/skSkin.h"
 #include "controls/skSplash.h"
-#include "engine/skNesting.h"
+#include "engine/Nesting.h"
 #include "platform/AlignLayout.h"
 #include "platform/Dialogs.h"
-#include "resources/uContainment.h"
+#include "resources/Containment.h"
+#include "resources/SystemUtils.h"
 #include "resources/uPack.h"
-#include "resources/uSysUtils.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/skKinds.h"
+#include "engine/Kinds.h"
 #include "engine/skPlacement.h"
 #include "engine/skRegistry.h"
 #include "resources/RHelpAction.h"

@@ -1,8 +1,8 @@
 #include "resources/skCommand.h"
 
 #include "platform/Dialogs.h"
-#include "resources/uContainment.h"
-#include "resources/uStrUtils.h"
+#include "resources/Containment.h"
+#include "resources/StringUtils.h"
 
 namespace {
 

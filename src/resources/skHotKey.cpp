@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "resources/uStrUtils.h"
+#include "resources/StringUtils.h"
 
 namespace {
 

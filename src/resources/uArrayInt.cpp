@@ -1,7 +1,7 @@
 #include "resources/uArrayInt.h"
 
-#include "resources/uRandom.h"
-#include "resources/uStrUtils.h"
+#include "resources/Random.h"
+#include "resources/StringUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "resources/uIniFiles.h"
 
+#include "resources/StringUtils.h"
 #include "resources/uPack.h"
-#include "resources/uStrUtils.h"
 
 namespace {
 

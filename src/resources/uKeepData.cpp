@@ -1,7 +1,7 @@
 #include "resources/uKeepData.h"
 
 #include "platform/TextCodec.h"
-#include "resources/uStrUtils.h"
+#include "resources/StringUtils.h"
 
 void TKeepData::SetLines(const QStringList& lines) {
   Lines = lines;

@@ -8,8 +8,8 @@
 #include "platform/DiskFiles.h"
 #include "platform/Environment.h"
 #include "platform/TextCodec.h"
-#include "resources/uContainment.h"
-#include "resources/uStrUtils.h"
+#include "resources/Containment.h"
+#include "resources/StringUtils.h"
 
 static_assert(TAMIRON_PACK_KEY >= 0 && TAMIRON_PACK_KEY <= 0xFF, "TAMIRON_PACK_KEY must be one byte");
 

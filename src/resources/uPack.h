@@ -62,7 +62,7 @@ QByteArray ReadEntryBytes(QIODevice& archive, const TData& entry);
 void UnscrambleStream(QByteArray& dest, const QByteArray& source);
 
 // Resources. The disk is read only inside the textbook's folder, the archive's folder
-// and the program's own folder (uContainment.h); a file elsewhere is not read.
+// and the program's own folder (Containment.h); a file elsewhere is not read.
 // Fills `dest` with the resource (empty when there is none, after the not-found or
 // the outside message); true when the pack or the disk held it.
 bool LoadResource(const QString& name, QByteArray& dest);

@@ -5,9 +5,9 @@
 #include <QXmlStreamReader>
 
 #include "platform/TextCodec.h"
-#include "resources/uContainment.h"
+#include "resources/Containment.h"
+#include "resources/StringUtils.h"
 #include "resources/uPack.h"
-#include "resources/uStrUtils.h"
 
 namespace search {
 

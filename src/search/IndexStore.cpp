@@ -8,7 +8,7 @@
 #include <QUuid>
 
 #include "platform/Environment.h"
-#include "resources/uContainment.h"
+#include "resources/Containment.h"
 
 namespace search {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QThread>
 
-#include "resources/uContainment.h"
+#include "resources/Containment.h"
 #include "search/IndexBuild.h"
 #include "search/IndexFormat.h"
 #include "search/IndexSearcher.h"

@@ -9,7 +9,7 @@
 
 #include "platform/DiskFiles.h"
 #include "platform/TextCodec.h"
-#include "resources/uContainment.h"
+#include "resources/Containment.h"
 #include "search/ExcludedPages.h"
 #include "search/StampHash.h"
 

@@ -13,7 +13,7 @@
 
 #include "AppTestPrinters.h"
 #include "TestSupport.h"
-#include "app/uStart.h"
+#include "app/Startup.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/TextCodec.h"

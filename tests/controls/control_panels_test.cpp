@@ -1,13 +1,13 @@
 // Panels and parent panels: percent sizes, centring and hiding in place.
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 #include "QtPrinters.h"
 
 #include "controls/skPanel.h"
 #include "controls/skParPanel.h"
-#include "resources/uStrUtils.h"
+#include "resources/StringUtils.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 
 #include <utility>
 
-#include <QTest>
 #include <QScrollBar>
+#include <QTest>
 #include "QtPrinters.h"
 
+#include "controls/ThemeObject.h"
 #include "controls/skCheckBox.h"
 #include "controls/skPic.h"
 #include "controls/skProgressBar.h"
 #include "controls/skRadioButton.h"
 #include "controls/skScrollBox.h"
 #include "controls/skSpinEdit.h"
-#include "controls/skThemeObject.h"
 #include "controls/skTrackBar.h"
 
 namespace {

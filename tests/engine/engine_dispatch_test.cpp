@@ -7,7 +7,7 @@
 
 #include "controls/skFrame.h"
 #include "engine/EngineTestTypes.h"
-#include "engine/skNesting.h"
+#include "engine/Nesting.h"
 #include "platform/Registry.h"
 #include "resources/uPack.h"
 #include "types/ProgramTypes.h"

@@ -9,9 +9,9 @@
 #include "controls/skLabel.h"
 #include "controls/skListBox.h"
 #include "engine/EngineTestTypes.h"
-#include "resources/uSysUtils.h"
+#include "resources/SystemUtils.h"
+#include "types/Messages.h"
 #include "types/ProgramTypes.h"
-#include "types/skMessages.h"
 
 using namespace engine_test;
 

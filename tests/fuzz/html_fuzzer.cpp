@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "FuzzHarness.h"
-#include "controls/uHtmlSource.h"
+#include "controls/ResourceHtmlSource.h"
 #include "platform/html/HtmlPrintLayout.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/html/PageText.h"

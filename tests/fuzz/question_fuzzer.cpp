@@ -10,7 +10,7 @@
 #include "app/HtmlAnswerControls.h"
 #include "app/Options.h"
 #include "app/TestGeneration.h"
-#include "controls/uHtmlSource.h"
+#include "controls/ResourceHtmlSource.h"
 #include "platform/html/HtmlViewer.h"
 #include "resources/uPack.h"
 

@@ -3,10 +3,10 @@
 
 #include <set>
 
+#include "resources/Random.h"
+#include "resources/StringUtils.h"
 #include "resources/uArrayInt.h"
 #include "resources/uArrayStr.h"
-#include "resources/uRandom.h"
-#include "resources/uStrUtils.h"
 
 namespace {
 

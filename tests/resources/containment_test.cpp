@@ -9,8 +9,8 @@
 #include "PackBytes.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
+#include "resources/Containment.h"
 #include "resources/skCommand.h"
-#include "resources/uContainment.h"
 #include "resources/uPack.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // Taking apart compact values and cutting strings for display.
 #include <gtest/gtest.h>
 
-#include "resources/uStrUtils.h"
+#include "resources/StringUtils.h"
 
 namespace {
 

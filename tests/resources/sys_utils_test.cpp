@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
-#include "resources/uSysUtils.h"
+#include "resources/SystemUtils.h"
 
 using Kind = platform::RecordingDialogs::Kind;
 
