@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <functional>
 #include <vector>
 
 #include "resources/PackBytes.h"
@@ -38,12 +37,8 @@ QString Told(const TBoundedRun& run) {
   return told;
 }
 
-QByteArray Repeated(const QByteArray& piece, int times) {
-  return piece.repeated(times);
-}
-
 QByteArray Nested(const QByteArray& open, const QByteArray& close, int depth, const QByteArray& inner) {
-  return Repeated(open, depth) + inner + Repeated(close, depth);
+  return open.repeated(depth) + inner + close.repeated(depth);
 }
 
 QByteArray Page(const QByteArray& body) {
@@ -130,7 +125,8 @@ struct TDescriptionCase {
   const char* what;
   QByteArray description;  // UTF-8, written as the textbook's CP1251 lines
   QStringList runs;
-  QString told;  // a text among the messages; none when the window just builds
+  QString told;      // a text among the messages; none when the window just builds
+  int objects = -1;  // the objects built, where they tell
 };
 
 TEST_F(HostileTextbook, DescriptionsAskingForTooMuchAreBuiltWithAMessage) {
@@ -148,7 +144,7 @@ TEST_F(HostileTextbook, DescriptionsAskingForTooMuchAreBuiltWithAMessage) {
   const std::vector<TDescriptionCase> cases = {
       {"containers nested 5,000 deep", form + nestedPanels, {}, "вложены глубже"},
       {"10,000 objects without their container", form + unplaced, {}, "Не размещено объектов: 10000"},
-      {"10,000 buttons side by side", form + flat, {}, ""},
+      {"10,000 buttons side by side", form + flat, {}, "", 10000},
       {"a button whose action clicks itself",
        form + "[self]\ntype=button\naction=click_but*self\n",
        {"click_but*self"},
@@ -163,7 +159,7 @@ TEST_F(HostileTextbook, DescriptionsAskingForTooMuchAreBuiltWithAMessage) {
        {},
        "уже открыто"},
       {"an action of 200 KB",
-       form + "[long]\ntype=button\naction=" + Repeated("nil//", 40000) + "label*none*x\n",
+       form + "[long]\ntype=button\naction=" + QByteArray("nil//").repeated(40000) + "label*none*x\n",
        {"click_but*long"},
        "Не найден контрол: none"},
       {"sizes beyond any number",
@@ -193,7 +189,11 @@ TEST_F(HostileTextbook, DescriptionsAskingForTooMuchAreBuiltWithAMessage) {
     Description("struct_x.txt", c.description);
     const TBoundedRun run = Inspect("struct_x.txt", c.runs);
     ExpectEnded(run, 0);
-    EXPECT_TRUE(QJsonDocument::fromJson(run.out).isObject()) << run.out.left(200).toStdString();
+    const QJsonDocument dump = QJsonDocument::fromJson(run.out);
+    EXPECT_TRUE(dump.isObject()) << run.out.left(200).toStdString();
+    if (c.objects >= 0) {
+      EXPECT_EQ(dump["objects"].toArray().size(), c.objects);
+    }
     EXPECT_TRUE(Told(run).contains(c.told)) << Told(run).left(2000).toStdString();
     EXPECT_EQ(StrayFiles(), QStringList());
   }
@@ -219,15 +219,15 @@ TEST_F(HostileTextbook, PagesAskingForTooMuchRenderWithinBounds) {
       {"50,000 nested divisions", Page(Nested("<div>", "</div>", 50000, "deep")), ""},
       {"20,000 nested lists", Page(Nested("<ul><li>", "</li></ul>", 20000, "deep")), ""},
       {"2,000 nested tables", Page(Nested("<table><tr><td>", "</td></tr></table>", 2000, "deep")), ""},
-      {"unclosed formatting 50,000 times", Page(Repeated("<b><i><font size=7>", 50000) + "x"), ""},
+      {"unclosed formatting 50,000 times", Page(QByteArray("<b><i><font size=7>").repeated(50000) + "x"), ""},
       {"spans of two thousand million cells",
        Page("<table><tr><td colspan=2147483647 rowspan=2147483647>a</td><td colspan=99999999>b</td></tr>"
             "<tr><td rowspan=-5 colspan=0>c</td></tr></table>"),
        ""},
       {"100,000 inputs", Page(inputs), ""},
       {"a page two thousand million pixels tall",
-       Page(Repeated("<div style=\"height:1000000px\">tall</div>", 2000)), "картинка обрезана по этот размер",
-       "100"},
+       Page(QByteArray("<div style=\"height:1000000px\">tall</div>").repeated(2000)),
+       "картинка обрезана по этот размер", "100"},
       {"a page two thousand million pixels wide", Page("<div style=\"width:2000000000px\">wide</div>"),
        "картинка обрезана по этот размер"},
       {"a style sheet that imports itself", Page("<link rel=stylesheet href=\"self.css\">text"), ""},
@@ -251,7 +251,7 @@ TEST_F(HostileTextbook, PagesAskingForTooMuchRenderWithinBounds) {
 }
 
 TEST_F(HostileTextbook, APageOfSheetsWithoutEndIsPrintedFromItsStart) {
-  Write("content/page.htm", Page(Repeated("<div style=\"height:1000000px\">tall</div>", 2000)));
+  Write("content/page.htm", Page(QByteArray("<div style=\"height:1000000px\">tall</div>").repeated(2000)));
   const TBoundedRun run = Render("content\\page.htm", "800", "--pdf");
   ExpectEnded(run, 0);
   EXPECT_TRUE(Rendered("page.pdf"));
@@ -287,7 +287,7 @@ TEST_F(HostileTextbook, BrokenArchivesAreToldInEveryMode) {
       {"an entry of two gigabytes at a negative offset",
        header(15) + record("struct_x.txt", 0x7fffffff, -2000000000)},
       {"a name that is longer than the record", header(15) + char(255) + QByteArray("short")},
-      {"65,536 records of one name", header(15) + Repeated(record("struct_x.txt", 0x7fffffff, 15, 1), 65536)},
+      {"65,536 records of one name", header(15) + record("struct_x.txt", 0x7fffffff, 15, 1).repeated(65536)},
   };
   Description("struct_x.txt", "[main]\ntype=form\n[ok]\ntype=button\ncaption=ok\n");
   Description("struct_main.txt", "[main]\ntype=form\n[html]\ntype=html\nalign=client\n");
@@ -380,7 +380,7 @@ TEST_F(HostileShell, QuestionFilesThatExplodeOrReachOutsideAreTold) {
   QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE LISTDATA [\n<!ENTITY a0 \"laugh\">\n";
   for (int i = 1; i < 10; ++i)
     bomb += "<!ENTITY a" + QByteArray::number(i) + " \"" +
-            Repeated("&a" + QByteArray::number(i - 1) + ";", 10) + "\">\n";
+            QByteArray("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">\n";
   bomb += "<!ENTITY out SYSTEM \"file://" + secret.toUtf8() +
           "\">\n]>\n<LISTDATA><variant1><question><QUESTBLOCK1><TEXT>&a9;&out;</TEXT></QUESTBLOCK1>"
           "<QUESTBLOCK2/></question></variant1></LISTDATA>\n";
