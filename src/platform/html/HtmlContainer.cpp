@@ -20,6 +20,9 @@ namespace {
 
 // A missing picture without a size of its own takes this much room.
 constexpr int kMissingPictureSide = 20;
+// A page reads each style sheet once, and this many in all: sheets that import
+// themselves or each other would otherwise nest without end.
+constexpr qsizetype kMaxStyleSheets = 64;
 
 QPainter* painterOf(litehtml::uint_ptr hdc) {
   return reinterpret_cast<QPainter*>(hdc);
@@ -434,8 +437,12 @@ QString HtmlContainer::styleSheetName(const QString& href) {
 void HtmlContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url,
                                litehtml::tstring& baseurl) {
   const QString name = styleSheetName(fromLite(url));
-  text = toLite(decodeText(source_.load(name)));
   baseurl = toLite(name);
+  text.clear();
+  const QString key = name.toLower();
+  if (importedSheets_.size() >= kMaxStyleSheets || importedSheets_.contains(key)) return;
+  importedSheets_.insert(key);
+  text = toLite(decodeText(source_.load(name)));
 }
 
 void HtmlContainer::set_clip(const litehtml::position& pos, const litehtml::border_radiuses&, bool valid_x,

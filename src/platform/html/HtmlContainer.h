@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <climits>
@@ -116,6 +117,7 @@ private:
   DocumentMode mode_ = DocumentMode::Quirks;
   HtmlImages images_;
   QHash<QString, QString> pictureNames_;  // reference and base -> resolved name
+  QSet<QString> importedSheets_;          // lower-cased names of the style sheets read
   std::unordered_map<litehtml::uint_ptr, std::unique_ptr<HtmlFont>> fonts_;
   std::vector<std::shared_ptr<FormElement>> formElements_;
   QPainter* painter_ = nullptr;
