@@ -11,6 +11,7 @@ void RegisterControlCommands(TSkRegistry& registry);  // click_but, visible, pan
 void RegisterHtmlTypes(TSkRegistry& registry);        // html
 void RegisterHtmlCommands(TSkRegistry& registry);     // html_load, html_back, ... html_print
 void RegisterMessageSteps(TSkRegistry& registry);     // list-box hints, the system's own messages
+void RegisterMediaRows(TSkRegistry& registry);        // flash, media, gif, image, list_img and their commands
 
 void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterButtonRows(registry);
@@ -20,6 +21,7 @@ void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterHtmlTypes(registry);
   RegisterHtmlCommands(registry);
   RegisterMessageSteps(registry);
+  RegisterMediaRows(registry);
 }
 
 const TSkRegistry& ProgramTypes() {
