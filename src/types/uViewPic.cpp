@@ -71,6 +71,8 @@ void TfrmViewPic::fitToPicture() {
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   Frame->SetCaptionHidden(true);
   Frame->SetBorderWidth(0);
+  // Also where no window manager maximizes it.
+  setGeometry(workArea);
   setWindowState(Qt::WindowMaximized);
 }
 
