@@ -29,8 +29,9 @@ TStripItem parseItem(const QString& line) {
   return item;
 }
 
+// An attribute's value: a name cannot end the attribute or add markup.
 QString quoted(const QString& text) {
-  return QLatin1Char('"') + text + QLatin1Char('"');
+  return QLatin1Char('"') + text.toHtmlEscaped() + QLatin1Char('"');
 }
 
 QString plainCell(const QString& picture) {

@@ -16,6 +16,8 @@ constexpr int kLzmaPropertiesAt = 12;
 constexpr int kLzmaPropertiesSize = 5;
 constexpr int kLzmaDataAt = kLzmaPropertiesAt + kLzmaPropertiesSize;
 constexpr int kTwipsPerPixel = 20;
+// A movie's coder may ask for a dictionary of up to 4 GiB; real ones use a few MiB.
+constexpr uint64_t kLzmaMemoryLimit = 64u << 20;
 
 const QString kNotAMovie = QStringLiteral("Это не фильм Flash: файл начинается не с FWS, CWS или ZWS");
 const QString kBrokenHeader = QStringLiteral("Заголовок фильма Flash повреждён");
@@ -52,7 +54,7 @@ QByteArray lzmaStart(const QByteArray& movie, int wanted) {
   stream.append(QByteArray(8, '\xFF'));
   stream.append(movie.mid(kLzmaDataAt));
   lzma_stream coder = LZMA_STREAM_INIT;
-  if (lzma_alone_decoder(&coder, UINT64_MAX) != LZMA_OK) return QByteArray();
+  if (lzma_alone_decoder(&coder, kLzmaMemoryLimit) != LZMA_OK) return QByteArray();
   QByteArray out(wanted, '\0');
   coder.next_in = reinterpret_cast<const uint8_t*>(stream.constData());
   coder.avail_in = static_cast<size_t>(stream.size());

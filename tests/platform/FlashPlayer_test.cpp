@@ -58,6 +58,8 @@ TEST(SwfHeader, BrokenHeadersAreRejectedWithAMessage) {
   garbledZlib.replace(8, 6, "junk!!");
   QByteArray garbledLzma = testing_support::swfMovie({.compression = 'Z'});
   garbledLzma.replace(12, 5, "\xFF\xFF\xFF\xFF\xFF");
+  QByteArray hugeDictionary = testing_support::swfMovie({.compression = 'Z'});
+  hugeDictionary.replace(13, 4, "\xFF\xFF\xFF\xFF");  // 4 GiB asked for
   QByteArray inverted = good;
   inverted[8] = char(0x78);  // 15-bit fields: xMin 0, xMax negative
   inverted[9] = char(0x00);
@@ -73,6 +75,7 @@ TEST(SwfHeader, BrokenHeadersAreRejectedWithAMessage) {
       {"cut in the stage", good.left(10), "обрывается"},
       {"zlib data that is none", garbledZlib, "не распаковывается"},
       {"LZMA properties that are none", garbledLzma, "не распаковывается"},
+      {"an LZMA dictionary of 4 GiB", hugeDictionary, "не распаковывается"},
       {"stage edges inverted", inverted, "повреждён"},
   };
   for (const auto& c : cases) {
