@@ -1,5 +1,7 @@
 #include "app/AnswerCheck.h"
 
+#include <QSet>
+#include <QStringView>
 #include <algorithm>
 
 #include "app/TextFormat.h"
@@ -117,19 +119,38 @@ QString TestGrade(int rightA, int totalA, int rightB, int totalB) {
   return QString::number((a.toInt() + b.toInt()) / 2);
 }
 
-void MarkOption(QString& page, const QString& id, const QString& picture) {
-  const qsizetype cell = page.indexOf(QStringLiteral("tdparam") + id + QStringLiteral("id"));
-  if (cell < 0) return;
-  qsizetype tagEnd = -1;  // the ">" passed last, walking back
-  for (qsizetype k = cell - 1; k >= 0; --k) {
-    const QChar c = page.at(k);
-    if (c == QLatin1Char('>')) tagEnd = k;
-    if (c != QLatin1Char('<') || page.mid(k + 1, 5) != QLatin1String("input")) continue;
-    if (tagEnd < 0) return;
-    // The input's own ">" goes too, so the picture tag runs on into the cell tag.
-    page.replace(k + 1, tagEnd - k, QStringLiteral("img src=\"") + picture + QLatin1Char('"'));
-    return;
+QString MarkOptions(const QString& page, const QHash<QString, QString>& pictures) {
+  static const QString kCell = QStringLiteral("tdparam");
+  QString marked;
+  marked.reserve(page.size());
+  qsizetype copied = 0;  // the page up to here is in `marked`
+  QSet<QString> done;
+  for (qsizetype cell = page.indexOf(kCell); cell >= 0; cell = page.indexOf(kCell, cell + kCell.size())) {
+    const qsizetype idStart = cell + kCell.size();
+    qsizetype idEnd = idStart;
+    while (idEnd < page.size() && page.at(idEnd).isLetterOrNumber()) ++idEnd;
+    const QStringView token = QStringView(page).mid(idStart, idEnd - idStart);
+    if (!token.endsWith(QLatin1String("id"))) continue;
+    const QString id = token.chopped(2).toString();
+    const auto picture = pictures.constFind(id);
+    if (picture == pictures.constEnd() || done.contains(id)) continue;
+    done.insert(id);
+    // The input of the cell's own row: never one before the last one marked.
+    qsizetype tagEnd = -1;  // the ">" passed last, walking back
+    for (qsizetype k = cell - 1; k >= copied; --k) {
+      const QChar c = page.at(k);
+      if (c == QLatin1Char('>')) tagEnd = k;
+      if (c != QLatin1Char('<') || QStringView(page).mid(k + 1, 5) != QLatin1String("input")) continue;
+      if (tagEnd < 0) break;
+      // The input's own ">" goes too, so the picture tag runs on into the cell tag.
+      marked += QStringView(page).mid(copied, k + 1 - copied);
+      marked += QStringLiteral("img src=\"") + *picture + QLatin1Char('"');
+      copied = tagEnd + 1;
+      break;
+    }
   }
+  marked += QStringView(page).mid(copied);
+  return marked;
 }
 
 namespace {
@@ -198,6 +219,12 @@ public:
     }
   }
 
+  // The options of every radio button checked so far marked on the page at once.
+  void MarkRadioButtons() {
+    result_.Page = MarkOptions(result_.Page, pictures_);
+    pictures_.clear();
+  }
+
   TCheckResult Result(const TTestQuestions& questions) const {
     TCheckResult result = result_;
     for (const TTestQuestion& question : questions) {
@@ -238,7 +265,7 @@ private:
     const QString& picture = right    ? (chosen ? options_.true_ansv : options_.miss_ansv)
                              : chosen ? options_.false_ansv
                                       : options_.def_ansv;
-    MarkOption(result_.Page, id, picture);
+    if (!pictures_.contains(id)) pictures_.insert(id, picture);
   }
 
   void CheckCombo(const TAnswerControl& control) {
@@ -284,6 +311,7 @@ private:
   QStringList& fieldAnswers_;
   TCheckResult result_;
   QHash<QString, bool> rightFields_;  // by id: whether the field was answered right
+  QHash<QString, QString> pictures_;  // by radio button id: the picture its option gets
 };
 
 }  // namespace
@@ -292,7 +320,17 @@ TCheckResult CheckAnswers(const QString& reportPage, const TAnswerControls& cont
                           const TTestQuestions& questions, const TOptions& options, QStringList& fieldIds,
                           QStringList& fieldAnswers, const std::function<void()>& step) {
   TChecker checker(reportPage, options, fieldIds, fieldAnswers);
+  // Radio buttons first, marked in one pass over the page as generated; then the
+  // drop-downs and fields, whose replacements carry the pupil's own text.
+  const auto isRadio = [](const TAnswerControl& c) { return c.kind() == TAnswerControl::Kind::Radio; };
   for (const std::unique_ptr<TAnswerControl>& control : controls) {
+    if (!isRadio(*control)) continue;
+    step();
+    checker.Check(*control);
+  }
+  checker.MarkRadioButtons();
+  for (const std::unique_ptr<TAnswerControl>& control : controls) {
+    if (isRadio(*control)) continue;
     step();
     checker.Check(*control);
   }

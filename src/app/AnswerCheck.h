@@ -42,8 +42,10 @@ struct TScore {
 };
 
 // Changes to the report page. Ids are the answer ids of the test page.
-// Replaces the input tag before the cell "tdparam<id>id" by a picture tag.
-void MarkOption(QString& page, const QString& id, const QString& picture);
+// The page with the input tag before each cell "tdparam<id>id" replaced by a tag of
+// the picture `pictures` gives that id; the first cell of an id counts, and an input
+// before the last one replaced is not taken.
+QString MarkOptions(const QString& page, const QHash<QString, QString>& pictures);
 // Replaces the inner text of the first input tag with the attribute id="<id>" by
 // `replacement`; gives the position just behind it, or -1 when there is no such tag.
 qsizetype ReplaceInput(QString& page, const QString& id, const QString& replacement);

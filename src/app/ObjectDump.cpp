@@ -10,9 +10,11 @@
 #include <QWidget>
 
 #include "app/MediaDump.h"
+#include "controls/TreeViewBase.h"
 #include "controls/VisibilityToggle.h"
 #include "controls/skPic.h"
 #include "controls/skSpButton.h"
+#include "controls/skTreeView.h"
 #include "engine/skStract.h"
 
 namespace {
@@ -36,6 +38,34 @@ void addText(const QWidget& widget, QJsonObject& entry) {
   if (const auto* speed = qobject_cast<const TSkSpeedButton*>(&widget)) entry["down"] = speed->Down();
 }
 
+// A tree's items in the order shown, parents first; `checked` is null for an item
+// without a check box.
+QJsonArray treeItems(const TTreeViewBase& tree) {
+  QJsonArray items;
+  for (const QTreeWidgetItem* item : tree.AllItems()) {
+    const QVariant check = item->data(0, Qt::CheckStateRole);
+    items.append(
+        QJsonObject{{"caption", item->text(0)},
+                    {"data", tree.DataOf(*item)},
+                    {"level", TTreeViewBase::LevelOf(*item)},
+                    {"expanded", item->isExpanded()},
+                    {"selected", item == tree.SelectedItem()},
+                    {"checked", check.isValid() ? QJsonValue(check.toInt() == Qt::Checked) : QJsonValue()}});
+  }
+  return items;
+}
+
+void addTree(const QWidget& widget, QJsonObject& entry) {
+  const auto* tree = qobject_cast<const TTreeViewBase*>(&widget);
+  if (!tree) return;
+  entry["items"] = treeItems(*tree);
+  // The way back and forth of a tree with a history, newest first.
+  if (const auto* history = qobject_cast<const TSkTree*>(tree)) {
+    entry["history"] = QJsonArray::fromStringList(history->Captions);
+    entry["history_position"] = history->Position;
+  }
+}
+
 QJsonObject dumpObject(TSkStract& engine, QObject& object, const QSet<const QObject*>& created) {
   QJsonObject entry;
   entry["name"] = object.objectName();
@@ -54,6 +84,7 @@ QJsonObject dumpObject(TSkStract& engine, QObject& object, const QSet<const QObj
   entry["visible"] = OwnVisible(*widget);
   entry["enabled"] = !widget->testAttribute(Qt::WA_ForceDisabled);
   addText(*widget, entry);
+  addTree(*widget, entry);
   return entry;
 }
 

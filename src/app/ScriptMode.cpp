@@ -9,13 +9,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QTest>
+#include <QMouseEvent>
+#include <algorithm>
 
 #include "app/CommandLine.h"
 #include "app/ObjectDump.h"
 #include "app/Startup.h"
 #include "app/uMain.h"
+#include "controls/TreeViewBase.h"
 #include "controls/skHTML.h"
 #include "controls/skLabel.h"
 #include "engine/skStract.h"
@@ -105,18 +108,50 @@ private:
     // A key press on the main window: it has the keyboard, whichever window the
     // offscreen platform activated last. No text goes with it: not every key has one.
     QApplication::setActiveWindow(&main_);
-    QTest::sendKeyEvent(QTest::Press, &main_, key.key(), QString(), key.keyboardModifiers());
-    QTest::sendKeyEvent(QTest::Release, &main_, key.key(), QString(), key.keyboardModifiers());
+    // Sent, not posted: a key press that does not come from the system is offered to
+    // the shortcuts first, as a typed one is.
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(&main_, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(&main_, &release);
   }
 
-  void Click(const QString& name) {
+  // "click NAME", or "click TREE CAPTION" for the item of that caption in a tree.
+  void Click(const QString& rest) {
+    const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+    const QString name = blank < 0 ? rest : rest.left(blank);
     QObject* object = main_.MainEngine->GetControl(name);
     if (auto* action = qobject_cast<QAction*>(object)) return action->trigger();
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) throw TStepError{QStringLiteral("no control ") + name};
     if (!widget->isVisible()) throw TStepError{name + QStringLiteral(" is not visible")};
     if (!widget->isEnabled()) throw TStepError{name + QStringLiteral(" is disabled")};
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    if (blank >= 0) return ClickItem(name, widget, rest.mid(blank + 1));
+    SendClick(*widget, widget->rect().center());
+  }
+
+  // Only an item the pupil can see can be clicked: its branch must be open.
+  void ClickItem(const QString& name, QWidget* widget, const QString& caption) {
+    auto* tree = qobject_cast<TTreeViewBase*>(widget);
+    if (!tree) throw TStepError{name + QStringLiteral(" has no items")};
+    const std::vector<QTreeWidgetItem*> items = tree->AllItems();
+    const auto found = std::find_if(items.begin(), items.end(), [&caption](const QTreeWidgetItem* item) {
+      return item->text(0) == caption;
+    });
+    if (found == items.end()) throw TStepError{name + QStringLiteral(" has no item ") + caption};
+    for (const QTreeWidgetItem* up = (*found)->parent(); up; up = up->parent())
+      if (!up->isExpanded()) throw TStepError{caption + QStringLiteral(" is not shown in ") + name};
+    tree->scrollToItem(*found);
+    SendClick(*tree->viewport(), tree->visualItemRect(*found).center());
+  }
+
+  // A left click sent, as a pupil's would arrive, at `at` in `widget`.
+  static void SendClick(QWidget& widget, QPointF at) {
+    const QPointF global = widget.mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
   }
 
   void Answer(const QString& rest) {

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+#include <functional>
 
 #include "app/CommandLine.h"
 #include "app/uMain.h"
@@ -18,8 +21,34 @@
 
 namespace {
 
-// Long enough for the pictures of the first page and the window manager's placement.
-constexpr int kScreenshotDelayMs = 1500;
+// Should the window never be painted (no screen to show it on), it is taken as it is.
+constexpr int kScreenshotLatestMs = 10000;
+
+// Runs `shoot` once, just after the first paint of `window` and all that paint
+// brings with it (the children paint in the same pass).
+class TFirstPaint : public QObject {
+public:
+  TFirstPaint(QWidget& window, std::function<void()> shoot) : shoot_(std::move(shoot)) {
+    window.installEventFilter(this);
+    QTimer::singleShot(kScreenshotLatestMs, this, [this] { Shoot(); });
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { Shoot(); });
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  void Shoot() {
+    if (!shoot_) return;
+    const std::function<void()> shoot = std::move(shoot_);
+    shoot_ = nullptr;
+    shoot();
+  }
+
+  std::function<void()> shoot_;
+};
 
 bool HoldsTextbook() {
   const QString missing = MissingTextbook();
@@ -105,15 +134,15 @@ int RunTextbook(const TStartOptions& options) {
     return 1;
   }
   TfrmMain main(options.ReturnProgram);
-  main.show();
   int result = 0;
-  QTimer::singleShot(kScreenshotDelayMs, &main, [&] {
+  const TFirstPaint firstPaint(main, [&] {
     if (!main.grab().save(screenshot)) {
       PrintError(QStringLiteral("cannot write ") + screenshot);
       result = 1;
     }
     QApplication::quit();
   });
+  main.show();
   QApplication::exec();
   PrintShownMessages(*dialogs);
   return result;

@@ -129,15 +129,17 @@ bool RemoveBlock(QString& s, const QString& open, const QString& close) {
   return true;
 }
 
-bool DrawQuestion(const QDomElement& group, QList<QDomElement>& chosen) {
-  const QList<QDomElement> questions = ChildElements(group);
-  const bool allChosen = std::all_of(questions.begin(), questions.end(),
-                                     [&](const QDomElement& q) { return chosen.contains(q); });
-  if (allChosen) return false;
+TQuestionDraw::TQuestionDraw(const QDomElement& group)
+    : questions_(ChildElements(group)), drawn_(questions_.size(), false), left_(questions_.size()) {}
+
+bool TQuestionDraw::Draw(QList<QDomElement>& chosen) {
+  if (left_ == 0) return false;
   for (;;) {
-    const QDomElement& q = questions.at(Random(int(questions.size())));
-    if (chosen.contains(q)) continue;
-    chosen << q;
+    const int q = Random(int(questions_.size()));
+    if (drawn_[q]) continue;
+    drawn_[q] = true;
+    --left_;
+    chosen << questions_.at(q);
     return true;
   }
 }
@@ -203,7 +205,7 @@ void TTestGenerator::GenerateTest(int variantNo, const std::function<void()>& st
 }
 
 QList<QDomElement> TTestGenerator::ChooseQuestions(const QDomElement& list, int entry, int variantNo) {
-  QList<QDomElement> groups = ChildElements(list);
+  const QList<QDomElement> groups = ChildElements(list);
   if (variantNo > 0) {
     const QString wanted = QStringLiteral("variant") + QString::number(variantNo);
     for (const QDomElement& group : groups)
@@ -211,13 +213,14 @@ QList<QDomElement> TTestGenerator::ChooseQuestions(const QDomElement& list, int 
     return {};
   }
   // A group that has nothing left to give is not drawn again.
+  std::vector<TQuestionDraw> draws(groups.begin(), groups.end());
   QList<QDomElement> chosen;
-  for (int drawn = 0; drawn < tests_.ValueOf(entry) && !groups.isEmpty();) {
-    const int g = Random(int(groups.size()));
-    if (DrawQuestion(groups.at(g), chosen))
+  for (int drawn = 0; drawn < tests_.ValueOf(entry) && !draws.empty();) {
+    const int g = Random(int(draws.size()));
+    if (draws[g].Draw(chosen))
       ++drawn;
     else
-      groups.removeAt(g);
+      draws.erase(draws.begin() + g);
   }
   return chosen;
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/TestQuestions.h"
@@ -19,9 +20,20 @@
 // after `open`), removes everything from the start of `open` to the end of `close`.
 bool RemoveBlock(QString& s, const QString& open, const QString& close);
 
-// Appends to `chosen` a child of `group` that is not in it yet, drawn at random; false,
-// and nothing drawn, when every child is chosen already.
-bool DrawQuestion(const QDomElement& group, QList<QDomElement>& chosen);
+// The questions of one group (the children of its element), drawn at random one at a
+// time, none twice.
+class TQuestionDraw {
+public:
+  explicit TQuestionDraw(const QDomElement& group);
+  // Appends to `chosen` a question not drawn before; false, and nothing drawn, when
+  // every question of the group is drawn already.
+  bool Draw(QList<QDomElement>& chosen);
+
+private:
+  QList<QDomElement> questions_;
+  std::vector<bool> drawn_;
+  qsizetype left_ = 0;
+};
 
 // The kind of the questions of a file: the fifth character of its name without
 // folder, in capitals (A, B, C); any other character, or none, is no kind.

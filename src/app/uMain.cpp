@@ -8,6 +8,7 @@
 
 #include "app/AnswerCheck.h"
 #include "app/ExamClock.h"
+#include "app/HistoryKeys.h"
 #include "app/HtmlAnswerControls.h"
 #include "app/Journal.h"
 #include "app/uProgress.h"
@@ -187,8 +188,13 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   MainEngine->Build();
   MainEngine->OnHostAction = [this](RHelpAction& action) { AppCommand(action); };
   MainEngine->OnBuiltInCommand = [this](const RCommand& command, const QString& p1) {
-    return !InTest || !TakesPageAway(command, p1, *MainEngine) || MayLeaveTest();
+    if (!InTest || !TakesPageAway(command, p1, *MainEngine) || MayLeaveTest()) return true;
+    // The contents go on marking what is on screen: the test.
+    if (TSkHtml* html = Html()) html->SyncTree(html->Viewer()->currentFile());
+    return false;
   };
+  new THistoryKeys(
+      *this, [this](const QString& command) { MainEngine->DoCommand(command); }, kHtmlName);
   if (TSkHtml* html = MainEngine->Get<TSkHtml>(kHtmlName)) {
     html->Viewer()->setNoSelect(true);
     connect(html->Viewer(), &platform::HtmlViewer::progress, this,
@@ -201,7 +207,6 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   SetPrintMode(0);
   MainEngine->CloseSplash();
 
-  SoundWindow = new TfrmSound(this);
   ShowInstruction();
   ProgressWindow = new TfrmProgress(this);
   // The keys that scroll the page work before any click.
@@ -211,7 +216,7 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
 TfrmMain::~TfrmMain() {
   Timer.stop();
   MainEngine.reset();
-  delete SoundWindow;
+  soundWindow_.reset();
   ClosePack();
 }
 
@@ -291,6 +296,7 @@ void TfrmMain::LoadTestPage(TSkHtml& html, const QString& text) {
   LoadedBase = AppDir() + Options.dir_test;
   html.Viewer()->loadText(LoadedText, LoadedBase);
   html.UpdateScrollBars();
+  html.SyncTree(html.Viewer()->currentFile());
 }
 
 void TfrmMain::RepaintView() {
@@ -334,15 +340,21 @@ void TfrmMain::ShowInstruction() {
 
 void TfrmMain::StartProgress() {
   ProgressWindow->SetPosition(0);
-  ProgressWindow->RepaintLabel();
   ProgressWindow->show();
+  // Once, so that the window is on the screen before the work starts.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  ProgressPainted.invalidate();
   ProgressStep();
 }
 
-// Lets queued events run, so that the progress window is painted; user input waits.
+// The progress window alone is painted, at most every 50 ms: a test page of many
+// controls waits in the main window until the work is done.
 void TfrmMain::ProgressStep() {
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (ProgressWindow) ProgressWindow->RepaintLabel();
+  constexpr qint64 kPaintEveryMs = 50;
+  if (!ProgressWindow) return;
+  if (ProgressPainted.isValid() && ProgressPainted.elapsed() < kPaintEveryMs) return;
+  ProgressPainted.start();
+  ProgressWindow->repaint();
 }
 
 void TfrmMain::ProgressHandler(int percent) {
@@ -433,6 +445,7 @@ void TfrmMain::ShowJournal() {
   LoadedText = lines->join(QStringLiteral("\r\n"));
   LoadedBase.clear();
   html->LoadLines(*lines);
+  html->SyncTree(html->Viewer()->currentFile());
 }
 
 void TfrmMain::ClearJournal() {
@@ -457,11 +470,17 @@ void TfrmMain::PlaySound(const QString& file) {
   const int listens = ListenCounts.ListensLeft(file);
   if (listens == 0)
     return platform::dialogs().warning(QStringLiteral("Количество прослушиваний закончилось"));
-  SoundWindow->FileName = AppDir() + file;
-  SoundWindow->ListensLeft = listens;
-  SoundWindow->ShowListens();
-  SoundWindow->ShowModal();
-  ListenCounts.Store(file, SoundWindow->ListensLeft);
+  TfrmSound& sound = SoundWindow();
+  sound.FileName = AppDir() + file;
+  sound.ListensLeft = listens;
+  sound.ShowListens();
+  sound.ShowModal();
+  ListenCounts.Store(file, sound.ListensLeft);
+}
+
+TfrmSound& TfrmMain::SoundWindow() {
+  if (!soundWindow_) soundWindow_ = std::make_unique<TfrmSound>(this);
+  return *soundWindow_;
 }
 
 void TfrmMain::ShowReading(const QString& file) {

@@ -8,6 +8,7 @@
 // Generation and checking keep the progress window painted by letting queued events
 // run; user input stays queued until the operation has ended, application commands
 // raised meanwhile are performed after it, and a close is put off until then.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMenu>
 #include <QPointer>
@@ -68,13 +69,14 @@ public:
   // One second of the exam.
   void TimerTimer();
   void UpdateJournalButton();
+  // The sound window, built when first needed: its media back-end is slow to start.
+  TfrmSound& SoundWindow();
 
   bool Activated = false;
   TListenCounts ListenCounts;
   bool InTest = false;
   bool VariantMode = false;
   int VariantNo = 0;
-  TfrmSound* SoundWindow = nullptr;
   QString ReturnProgram;
   QPointer<QMenu> HtmlMenu;  // "menu_html", the viewer's menu on the journal screen
   bool MovedUp = false;
@@ -88,6 +90,8 @@ public:
   // The pages of the current test, its typed answers and its counts of kinds.
   TTestGenerator Test{Options, Tests};
   TfrmProgress* ProgressWindow = nullptr;
+  std::unique_ptr<TfrmSound> soundWindow_;
+  QElapsedTimer ProgressPainted;  // since the progress window was last painted
   QTimer Timer;
   // The last HTML text this window put into the view, and the base it was given.
   QString LoadedText;

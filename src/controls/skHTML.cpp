@@ -38,6 +38,10 @@ TSkHtml::TSkHtml(QWidget* parent) : THtmlEx(parent) {
   connect(viewer, &platform::HtmlViewer::mouseReleased, this, [this] { dragging_ = false; });
   connect(viewer, &platform::HtmlViewer::mouseMoved, this, [this](QMouseEvent* event) { dragTo(*event); });
   connect(viewer, &platform::HtmlViewer::historyChanged, this, &TSkHtml::showHistoryTitle);
+  // Whatever brought the page (a command, a link, the history), its item is marked;
+  // an item of a place on the page stands for the page too.
+  connect(viewer, &platform::HtmlViewer::historyChanged, this,
+          [this] { syncTree(Viewer()->currentFile(), true); });
 }
 
 void TSkHtml::SetMoveCursor(bool b) {
@@ -56,10 +60,16 @@ QString TSkHtml::TreeFileOf(const QString& fileName) const {
 }
 
 void TSkHtml::SyncTree(const QString& fileName) {
+  syncTree(fileName, false);
+}
+
+void TSkHtml::syncTree(const QString& fileName, bool anyPlaceOnPage) {
   THtmlTreeLink* tree = LinkTreeEx ? LinkTreeEx : LinkTree;
   if (!tree) return;
   const QString file = LinkTreeEx ? TreeExFileOf(fileName) : TreeFileOf(fileName);
-  if (tree->SelectedData().compare(file, Qt::CaseInsensitive) != 0) tree->SelectData(file);
+  QString selected = tree->SelectedData();
+  if (anyPlaceOnPage) selected = platform::html::splitAnchor(selected).file;
+  if (selected.compare(file, Qt::CaseInsensitive) != 0) tree->SelectData(file);
 }
 
 QString TSkHtml::ShowPicture(const QString& baseFile, const QString& picture) {

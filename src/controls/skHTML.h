@@ -48,7 +48,8 @@ public:
   bool Dragging() const { return dragging_; }
   // Drag-scroll mode; the viewer selects no text while it is on.
   void SetMoveCursor(bool b);
-  // The linked tree selects the item for `fileName` unless it stands there already.
+  // The linked tree selects the item for `fileName` unless it stands there already;
+  // it does so by itself for every page the view shows by name or from its history.
   void SyncTree(const QString& fileName);
   // Shows the picture `picture`, taken against the folder of `baseFile`, as the whole
   // page; gives the resolved name back.
@@ -65,6 +66,8 @@ signals:
 
 private:
   bool hotSpotClick(const QString& href);
+  // With `anyPlaceOnPage`, an item of the page at an anchor counts as standing there.
+  void syncTree(const QString& fileName, bool anyPlaceOnPage);
   // `name` taken against the folder of the page shown.
   QString resolveBesidePage(const QString& name) const;
   QString linkedFile(const QString& file) const;

@@ -5,6 +5,7 @@
 #include "controls/skLabel.h"
 #include "controls/skRadioButton.h"
 #include "controls/skSpButton.h"
+#include "controls/skTreeView.h"
 #include "engine/skStract.h"
 #include "resources/uPack.h"
 #include "types/ControlRows.h"
@@ -64,6 +65,8 @@ void registerSpeedButton(TSkRegistry& r) {
       .Text("hint_down", [](TSkSpeedButton& b, const QString& v) { b.HintDown = v; })
       .Text("hint_up", [](TSkSpeedButton& b, const QString& v) { b.HintUp = v; })
       .Number("group", &TSkSpeedButton::SetGroupIndex)
+      .Link<TSkTree>("but_next_tree", [](TSkSpeedButton& b, TSkTree& t) { t.NextButton = &b; })
+      .Link<TSkTree>("but_prev_tree", [](TSkSpeedButton& b, TSkTree& t) { t.PrevButton = &b; })
       .Bool("down", false,
             [](TSkSpeedButton& b, bool down) {
               b.SetDown(down);

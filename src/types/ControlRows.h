@@ -14,3 +14,4 @@ void ForwardDragWhenMoving(TSkStract& engine, QWidget& control);
 void SetMinWidth(QWidget& control, int n);
 void SetMaxWidth(QWidget& control, int n);
 void SetMinHeight(QWidget& control, int n);
+void SetMaxHeight(QWidget& control, int n);

@@ -34,3 +34,6 @@ void SetMaxWidth(QWidget& control, int n) {
 void SetMinHeight(QWidget& control, int n) {
   constrain(control, &platform::SizeConstraints::minHeight, n);
 }
+void SetMaxHeight(QWidget& control, int n) {
+  constrain(control, &platform::SizeConstraints::maxHeight, n);
+}

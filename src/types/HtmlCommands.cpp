@@ -9,7 +9,8 @@ void htmlLoad(const TSkCommandCall& c) {
   TSkHtml* view = c.Engine.Get<TSkHtml>(c.P1);
   if (!view) return;
   view->SyncTree(c.P2);
-  view->LoadPage(c.P2);
+  // The page stays when the new one is not found, and so does its item.
+  if (!view->LoadPage(c.P2)) view->SyncTree(view->Viewer()->currentFile());
 }
 
 // Steps through the history (+1 is older) of a view that is shown; the tree follows.

@@ -10,6 +10,7 @@ void RegisterInputRows(TSkRegistry& registry);        // track_bar, list_box, ed
 void RegisterControlCommands(TSkRegistry& registry);  // click_but, visible, panel_show_or_hide, ...
 void RegisterHtmlTypes(TSkRegistry& registry);        // html
 void RegisterHtmlCommands(TSkRegistry& registry);     // html_load, html_back, ... html_print
+void RegisterTreeRows(TSkRegistry& registry);         // tree, tree_ex and their commands
 void RegisterMessageSteps(TSkRegistry& registry);     // list-box hints, the system's own messages
 void RegisterMediaRows(TSkRegistry& registry);        // flash, media, gif, image, list_img and their commands
 
@@ -20,6 +21,7 @@ void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterControlCommands(registry);
   RegisterHtmlTypes(registry);
   RegisterHtmlCommands(registry);
+  RegisterTreeRows(registry);
   RegisterMessageSteps(registry);
   RegisterMediaRows(registry);
 }

@@ -289,13 +289,30 @@ TEST_F(CheckTest, UnansweredQuestionsAreThoseWithoutAnyAnswer) {
   EXPECT_EQ(UnansweredQuestions(controls, questions, start), 3);
 }
 
-TEST(MarkOption, SwallowsTheInputTagUpToItsOwnEnd) {
-  QString page = "<input type=radio name=q><td tdparam12id>a</td><input type=radio><td tdparam1id>b";
-  MarkOption(page, "1", "x.gif");
-  EXPECT_EQ(page, "<input type=radio name=q><td tdparam12id>a</td><img src=\"x.gif\"<td tdparam1id>b");
-  QString noInput = "<p><td tdparam1id>b";
-  MarkOption(noInput, "1", "x.gif");
-  EXPECT_EQ(noInput, "<p><td tdparam1id>b");
+TEST(MarkOptions, SwallowsEachCellsInputTagUpToItsOwnEnd) {
+  struct Case {
+    QString page;
+    QHash<QString, QString> pictures;
+    QString marked;
+  };
+  const Case cases[] = {
+      {"<input type=radio name=q><td tdparam12id>a</td><input type=radio><td tdparam1id>b",
+       {{"1", "x.gif"}},
+       "<input type=radio name=q><td tdparam12id>a</td><img src=\"x.gif\"<td tdparam1id>b"},
+      {"<input><td tdparam1id>a<input><td tdparam2id>b<input><td tdparam3id>c",
+       {{"1", "a.gif"}, {"3", "c.gif"}},
+       "<img src=\"a.gif\"<td tdparam1id>a<input><td tdparam2id>b<img src=\"c.gif\"<td tdparam3id>c"},
+      {"<p><td tdparam1id>b", {{"1", "x.gif"}}, "<p><td tdparam1id>b"},
+      // A cell without an input of its own takes none of an option marked before it.
+      {"<input><td tdparam1id>a<td tdparam2id>b",
+       {{"1", "a.gif"}, {"2", "b.gif"}},
+       "<img src=\"a.gif\"<td tdparam1id>a<td tdparam2id>b"},
+      // Only the first cell of an id is marked.
+      {"<input><td tdparam1id>a<input><td tdparam1id>b",
+       {{"1", "a.gif"}},
+       "<img src=\"a.gif\"<td tdparam1id>a<input><td tdparam1id>b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MarkOptions(c.page, c.pictures), c.marked) << c.page.toStdString();
 }
 
 TEST(ReplaceSelect, FindsOnlyTheWholeId) {

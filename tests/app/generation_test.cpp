@@ -404,18 +404,18 @@ TEST(RemoveBlock, RemovesFromTheOpeningToTheClosingTagWithoutRegardToCase) {
   }
 }
 
-TEST(DrawQuestion, DrawsOnlyQuestionsNotChosenYet) {
+TEST(QuestionDraw, DrawsOnlyQuestionsNotChosenYet) {
   QDomDocument doc;
   ASSERT_TRUE(doc.setContent(QStringLiteral("<g><a/><b/><c/></g>")));
-  const QDomElement group = doc.documentElement();
+  TQuestionDraw group(doc.documentElement());
   QList<QDomElement> chosen;
   RandSeed(7);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(DrawQuestion(group, chosen));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(group.Draw(chosen));
   QStringList names;
   for (const QDomElement& q : chosen) names << q.tagName();
   names.sort();
   EXPECT_EQ(names, (QStringList{"a", "b", "c"}));
-  EXPECT_FALSE(DrawQuestion(group, chosen));
+  EXPECT_FALSE(group.Draw(chosen));
   EXPECT_EQ(chosen.size(), 3);
 }
 

@@ -116,6 +116,39 @@ TEST_F(InspectTest, RunsArePerformedInOrderAndWhatTheyShowIsRecorded) {
             QString::fromUtf8("struct_inspect.txt\r\nGetComponent. Не найден контрол: ghost"));
 }
 
+// A tree's items as the author wrote them, with what the commands did to them; an
+// item without a check box has a null `checked`.
+TEST_F(InspectTest, TreesShowTheirItemsSelectionAndCheckBoxes) {
+  QStringList args = {"--inspect", "struct_trees.txt",       "--dir", book(),
+                      "--run",     "treeex_go*marks*p1.htm", "--run", "treeex_check_all*marks",
+                      "--run",     "tree_go*pages*ch2.htm"};
+  const TProgramRun run = runProgram("tamiron", args);
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject dump = QJsonDocument::fromJson(run.out).object();
+  const auto item = [](const char* caption, const char* data, int level, bool expanded, bool selected,
+                       QJsonValue checked) {
+    return QJsonObject{{"caption", QString::fromUtf8(caption)},
+                       {"data", data},
+                       {"level", level},
+                       {"expanded", expanded},
+                       {"selected", selected},
+                       {"checked", checked}};
+  };
+  EXPECT_EQ(
+      object(dump, "marks")["items"].toArray(),
+      (QJsonArray{item("Глава 1", "ch1.htm", 0, true, false, true),
+                  item("Урок 1", "p1.htm", 1, false, true, true), item("Урок 2", "", 1, false, false, true),
+                  item("Глава 2", "ch2.htm", 0, false, false, true)}));
+  const QJsonObject pages = object(dump, "pages");
+  EXPECT_EQ(pages["items"].toArray(), (QJsonArray{item("Глава 1", "ch1.htm", 0, false, false, QJsonValue()),
+                                                  item("Урок 1", "p1.htm", 1, false, false, QJsonValue()),
+                                                  item("Урок 2", "", 1, false, false, QJsonValue()),
+                                                  item("Глава 2", "ch2.htm", 0, false, true, QJsonValue())}));
+  EXPECT_EQ(pages["history"].toArray(), QJsonArray{QString::fromUtf8("Глава 2")});
+  EXPECT_EQ(pages["history_position"].toInt(), 0);
+  EXPECT_EQ(dump["host"].toArray(), QJsonArray{"open*p1.htm"});
+}
+
 TEST_F(InspectTest, AMissingDescriptionIsReportedInTheDump) {
   const TProgramRun run = runProgram("tamiron", {"--inspect", "no_such.txt", "--dir", book()});
   EXPECT_EQ(run.exitCode, 0);

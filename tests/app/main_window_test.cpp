@@ -323,7 +323,7 @@ TEST_F(MainWindowTest, ANewTestInTheLastSecondIsNotCheckedByTheOldClock) {
 }
 
 TEST_F(MainWindowTest, ASoundMayBeHeardTwiceInARun) {
-  main->SoundWindow->SoundOutputPresent = [] { return true; };
+  main->SoundWindow().SoundOutputPresent = [] { return true; };
   // The runner presses play in the sound window, or closes it untouched.
   bool press = false;
   QStringList labels;
@@ -341,11 +341,11 @@ TEST_F(MainWindowTest, ASoundMayBeHeardTwiceInARun) {
   EXPECT_EQ(labels, (QStringList{"Можно прослушать ещё 2 раза", "Можно прослушать ещё 2 раза",
                                  "Можно прослушать ещё 1 раз"}));
   EXPECT_EQ(dialogs->texts(Kind::Warning), QStringList{"Количество прослушиваний закончилось"});
-  EXPECT_TRUE(main->SoundWindow->Player.source().toLocalFile().endsWith("test/volga.wav"));
+  EXPECT_TRUE(main->SoundWindow().Player.source().toLocalFile().endsWith("test/volga.wav"));
 }
 
 TEST_F(MainWindowTest, AMissingSoundIsReportedAndKeepsTheWindowOpen) {
-  main->SoundWindow->SoundOutputPresent = [] { return true; };
+  main->SoundWindow().SoundOutputPresent = [] { return true; };
   bool closedByPlay = true;
   const TSkScopedModalRunner player([&](TSkForm& form) {
     form.show();

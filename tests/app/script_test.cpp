@@ -100,7 +100,9 @@ TEST(Script, TakesTheDemoTestRightAndFindsItInTheJournal) {
       ++typed;
       EXPECT_FALSE(form["value"].toString().isEmpty());
     }
-    if (form["type"] == "select") EXPECT_EQ(form["value"], form["attributes"]["need"]);
+    if (form["type"] == "select") {
+      EXPECT_EQ(form["value"], form["attributes"]["need"]);
+    }
   }
   EXPECT_GT(radios, 0);
   EXPECT_EQ(typed, 2);
@@ -194,7 +196,7 @@ TEST(Script, ATestIsLeftOnlyWhenThePupilSaysSo) {
   const char* lesson = "run html_load*html*content\\lesson1.htm\n";
   const Case cases[] = {
       {"", "run html_load*html*content\\lesson1.htm", false},
-      {"", "click but_lesson2", false},
+      {"", "click tree_content Глава 2. Изображения земной поверхности", false},
       {"", "run go_diary", false},
       {"", "run act_instruction", false},
       {"", "click but_no_test", false},
@@ -211,7 +213,7 @@ TEST(Script, ATestIsLeftOnlyWhenThePupilSaysSo) {
     SCOPED_TRACE(c.step);
     const TRun run = RunText(
         QStringLiteral("%1run go_examen\ntick 5\ndump\nreply no\n%2\ntick 1\ndump\nreply yes\n%2\ndump\n")
-            .arg(QLatin1String(c.before), QLatin1String(c.step))
+            .arg(QString::fromUtf8(c.before), QString::fromUtf8(c.step))
             .toUtf8());
     ASSERT_EQ(run.dumps.size(), 3);
     const QJsonObject &test = run.dumps[0], &kept = run.dumps[1], &left = run.dumps[2];
@@ -335,7 +337,9 @@ TEST(Script, TheDemosLessonsLeadToTheTestAndTheInstruction) {
   for (const char* screen : screens) {
     SCOPED_TRACE(screen);
     const TRun run = RunText(QByteArray(screen) +
-                             "click but_lesson2\ndump\nclick but_instruction\nclick but_lesson3\n"
+                             "click tree_content Глава 2. Изображения земной поверхности\n"
+                             "click tree_content § 2. План и карта\ndump\nclick but_instruction\n"
+                             "click tree_content Глава 3. Гидросфера\nclick tree_content § 3. Реки и озёра\n"
                              "click but_test_go\ndump\n");
     ASSERT_EQ(run.dumps.size(), 2);
     const QJsonObject& lesson = run.dumps[0];
@@ -345,9 +349,57 @@ TEST(Script, TheDemosLessonsLeadToTheTestAndTheInstruction) {
   }
 }
 
+// The item of the page on screen is marked in the contents, whichever way the page
+// came; pages that are no item of it (the instruction, the test) leave nothing marked.
+TEST(Script, TheDemosContentsMarkThePageOnScreen) {
+  const TRun run = RunText(
+      "dump\n"
+      "click tree_content Глава 3. Гидросфера\nclick tree_content § 3. Реки и озёра\ndump\n"
+      "click tree_content Озёра\ndump\n"
+      "key Alt+Left\ndump\n"
+      "key Backspace\nkey Backspace\ndump\n"
+      "key Alt+Right\nrun go_examen\nreply no\nclick tree_content Глава 1. Планета Земля\ndump\n");
+  ASSERT_EQ(run.dumps.size(), 6);
+  const auto marked = [](const QJsonObject& dump) {
+    QStringList items;
+    for (const QJsonValue& item : ObjectNamed(dump, "tree_content")["items"].toArray())
+      if (item["selected"].toBool()) items << item["caption"].toString();
+    return items;
+  };
+  const auto open = [](const QJsonObject& dump) {
+    QStringList items;
+    for (const QJsonValue& item : ObjectNamed(dump, "tree_content")["items"].toArray())
+      if (item["expanded"].toBool()) items << item["caption"].toString();
+    return items;
+  };
+  const struct {
+    const char* page;
+    QStringList marked;
+    QStringList open;
+  } expected[] = {
+      {"instruction.htm", {}, {}},
+      {"lesson3.htm", {"§ 3. Реки и озёра"}, {"Глава 3. Гидросфера", "§ 3. Реки и озёра"}},
+      {"lesson3.htm", {"Озёра"}, {"Глава 3. Гидросфера", "§ 3. Реки и озёра"}},
+      {"chapter3.htm", {"Глава 3. Гидросфера"}, {"Глава 3. Гидросфера", "§ 3. Реки и озёра"}},
+      {"instruction.htm", {}, {"Глава 3. Гидросфера", "§ 3. Реки и озёра"}},
+      {"test\\", {}, {"Глава 1. Планета Земля"}},
+  };
+  for (int i = 0; i < run.dumps.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(run.dumps[i]["html"]["file"].toString().endsWith(expected[i].page))
+        << run.dumps[i]["html"]["file"].toString().toStdString();
+    EXPECT_EQ(marked(run.dumps[i]), expected[i].marked);
+    EXPECT_EQ(open(run.dumps[i]), expected[i].open);
+  }
+  // An item chosen during the test asked first, and the test stayed.
+  EXPECT_EQ(Questions(run.dumps[5]), QJsonArray{kLeaveQuestion});
+  EXPECT_TRUE(Visible(run.dumps[5], "but_test_examen")) << "the test stayed";
+}
+
 // The lesson's table of rivers is sorted by length, as its order promises.
 TEST(Script, TheDemosRiversStandInTheOrderOfTheirLength) {
-  const TRun run = RunText("click but_lesson3\ndump\n");
+  const TRun run =
+      RunText("click tree_content Глава 3. Гидросфера\nclick tree_content § 3. Реки и озёра\ndump\n");
   ASSERT_EQ(run.dumps.size(), 1);
   const QString text = run.dumps[0]["html"]["text"].toString();
   static const QRegularExpression row(QStringLiteral("\n([^\t\n]+)\t(\\d+)\t"));
@@ -379,6 +431,9 @@ TEST(Script, AStepThatCannotBePerformedEndsTheRunWithItsLine) {
       {"dump\nfly away\ndump\n", 1, ":2: unknown step fly"},
       {"click but_test_examen\n", 1, ":1: but_test_examen is not visible"},
       {"click no_such_button\n", 1, ":1: no control no_such_button"},
+      {"click tree_content § 2. План и карта\n", 1, ":1: § 2. План и карта is not shown in tree_content"},
+      {"click tree_content Глава 9\n", 1, ":1: tree_content has no item Глава 9"},
+      {"click label_book Глава 1\n", 1, ":1: label_book has no items"},
       {"run go_examen\nanswer 999 1\n", 1, ":2: the page has no form control with the id 999"},
       {"tick many\n", 1, ":1: not a number of ticks: many"},
       {"key Ctrl+\n", 1, ":1: not a shortcut"},

@@ -78,7 +78,7 @@ TEST_F(WindowsLookTest, TheSoundWindowTellsTheListensLeftAndOffersThePlayButton)
     main->PlaySound(QStringLiteral("test\\volga.wav"));
     save(picture, QString::fromLatin1(c.file));
 
-    TfrmSound& sound = *main->SoundWindow;
+    TfrmSound& sound = main->SoundWindow();
     TSkLabel& label = *sound.Engine().Get<TSkLabel>(QStringLiteral("label_sound"));
     TSkSpeedButton& play = *sound.Engine().Get<TSkSpeedButton>(QStringLiteral("but_play"));
     EXPECT_EQ(label.text(), QString::fromUtf8(c.text));

@@ -100,7 +100,9 @@ TEST_F(LinksTest, APageLinkWithAnAnchorSelectsThePageInTheTreeAndOpensItThere) {
   RecordingTree tree;
   view->LinkTreeEx = &tree;
   clickLink(QStringLiteral("lesson2.htm#part3"));
-  EXPECT_EQ(tree.selections, QStringList{QStringLiteral("lesson2.htm")});
+  // The link's name first, then, once the page is shown, the page as the view names it.
+  EXPECT_EQ(tree.selections,
+            (QStringList{QStringLiteral("lesson2.htm"), QStringLiteral("content\\lesson2.htm")}));
   EXPECT_EQ(viewer().currentFile(), AppDir() + QStringLiteral("content\\lesson2.htm"));
   EXPECT_GT(viewer().verticalPosition(), 1000);
   EXPECT_TRUE(raised.isEmpty());
