@@ -4,7 +4,7 @@
 # then prints, per target, the executions and the findings: inputs that crashed, hung
 # or ran out of memory, kept in build-fuzz/findings/TARGET/.
 #
-#   ./fuzz.sh [SECONDS] [TARGET...]     # targets: pack description command question html
+#   ./fuzz.sh [SECONDS] [TARGET...]     # targets: pack description command question html swf
 #
 # The corpus each run grows is kept in build-fuzz/corpus/TARGET/ and used again by the
 # next run; the seeds (tests/fuzz/corpus/TARGET/ and the textbook files of the sources
@@ -17,7 +17,7 @@ ensure_packages
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(pack description command question html)
+[ ${#targets[@]} -eq 0 ] && targets=(pack description command question html swf)
 
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAMIRON_FUZZERS=ON >/dev/null
