@@ -13,6 +13,7 @@
 #include "controls/TreeViewBase.h"
 #include "controls/VisibilityToggle.h"
 #include "controls/skPic.h"
+#include "controls/skPopMenu.h"
 #include "controls/skSpButton.h"
 #include "controls/skTreeView.h"
 #include "engine/skStract.h"
@@ -36,6 +37,19 @@ void addText(const QWidget& widget, QJsonObject& entry) {
   if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) entry["text"] = combo->currentText();
   if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) entry["text"] = spin->text();
   if (const auto* speed = qobject_cast<const TSkSpeedButton*>(&widget)) entry["down"] = speed->Down();
+}
+
+// A menu's items as it holds them now (a history menu is filled when it opens).
+void addMenuItems(const QWidget& widget, QJsonObject& entry) {
+  const auto* menu = qobject_cast<const TSkPopMenu*>(&widget);
+  if (!menu) return;
+  QJsonArray items;
+  for (const TSkItem* item : menu->Items())
+    items.append(QJsonObject{{"caption", item->text()},
+                             {"action", item->Action},
+                             {"shortcut", item->shortcut().toString()},
+                             {"checked", item->isChecked()}});
+  entry["items"] = items;
 }
 
 // A tree's items in the order shown, parents first; `checked` is null for an item
@@ -84,6 +98,7 @@ QJsonObject dumpObject(TSkStract& engine, QObject& object, const QSet<const QObj
   entry["visible"] = OwnVisible(*widget);
   entry["enabled"] = !widget->testAttribute(Qt::WA_ForceDisabled);
   addText(*widget, entry);
+  addMenuItems(*widget, entry);
   addTree(*widget, entry);
   return entry;
 }

@@ -10,8 +10,9 @@
 class TSkStract;
 
 // Every object of the engine in creation order: name, type, class, parent, bounds in
-// its parent, visible and enabled flags, caption, text or down where it has one, and
-// a tree's items (caption, data, level, expanded, selected, checked) and history.
+// its parent, visible and enabled flags, caption, text or down where it has one, a
+// tree's items (caption, data, level, expanded, selected, checked) and history, and a
+// menu's items (caption, action, shortcut, checked).
 QJsonArray DumpObjects(TSkStract& engine);
 // The message and error boxes shown from the `from`th on, in order, with kind and text.
 QJsonArray DumpMessages(const platform::RecordingDialogs& dialogs, size_t from = 0);

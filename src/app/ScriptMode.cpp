@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "app/CommandLine.h"
@@ -86,6 +89,7 @@ public:
     };
     const Step step = steps.value(verb);
     if (!step) throw TStepError{QStringLiteral("unknown step ") + verb};
+    if (step != &TScriptRunner::Dump && step != &TScriptRunner::Screenshot) CloseMenus();
     (this->*step)(rest);
     QApplication::processEvents();
   }
@@ -95,6 +99,13 @@ private:
     TSkHtml* html = main_.MainEngine->Get<TSkHtml>(QStringLiteral("html"));
     if (!html) throw TStepError{QStringLiteral("the main window has no HTML view \"html\"")};
     return *html->Viewer();
+  }
+
+  // A pupil closes an open menu before acting in the window; the offscreen platform
+  // would leave it open.
+  void CloseMenus() {
+    for (QMenu* menu : main_.findChildren<QMenu*>())
+      if (menu->isVisible()) menu->close();
   }
 
   void Run(const QString& command) { main_.MainEngine->DoCommand(command); }
@@ -204,8 +215,14 @@ private:
     out_.write(QJsonDocument(dump).toJson(QJsonDocument::Compact) + '\n');
   }
 
+  // The window as the pupil sees it: with the menus that are open over it.
   void Screenshot(const QString& file) {
-    if (!main_.grab().save(startFolder_.absoluteFilePath(file)))
+    QImage picture = main_.grab().toImage();
+    QPainter painter(&picture);
+    for (QMenu* menu : main_.findChildren<QMenu*>())
+      if (menu->isVisible()) painter.drawPixmap(main_.mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    if (!picture.save(startFolder_.absoluteFilePath(file)))
       throw TStepError{QStringLiteral("cannot write ") + file};
   }
 

@@ -16,9 +16,9 @@
 #include "controls/skFlash.h"
 #include "controls/skHTML.h"
 #include "controls/skLabel.h"
+#include "controls/skPopMenu.h"
 #include "controls/skSpButton.h"
 #include "controls/uFORM.h"
-#include "engine/Kinds.h"
 #include "engine/PrintHtml.h"
 #include "engine/skStract.h"
 #include "platform/Dialogs.h"
@@ -200,8 +200,7 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
     connect(html->Viewer(), &platform::HtmlViewer::progress, this,
             [this](platform::HtmlProgressStage, int percent) { ProgressHandler(percent); });
   }
-  // The journal's pop-up menu is optional: a textbook without one shows no error.
-  HtmlMenu = qobject_cast<QMenu*>(MainEngine->FindComponent(QStringLiteral("menu_html"), TSkKind::PopMenus));
+  HtmlMenu = MainEngine->Get<TSkPopMenu>(QStringLiteral("menu_html"));
   TimerLabel = MainEngine->Get<TSkLabel>(QStringLiteral("label_timer"));
   UpdateJournalButton();
   SetPrintMode(0);

@@ -17,8 +17,6 @@ public:
   bool Latched = false;
   QString HintDown;
   QString HintUp;
-  // The name of the menu the drop-down arrow opens, as the description gave it.
-  QString MenuName;
 
   // Loads the glyph picture from a resource and shows it; false when the resource
   // holds no picture.

@@ -74,7 +74,13 @@ void registerForm(TSkRegistry& r) {
       .Number("width", [](TSkForm& f, int n) { f.resize(n, f.height()); })
       .Number("height", [](TSkForm& f, int n) { f.resize(f.width(), n); })
       .Command("action", [](TSkForm& f, const QString& v) { f.StartAction = v; })
-      .Key("reg_dat", [](const TSkKeyCall& c, TSkForm&) { c.Engine.RegPath = c.Value; })
+      .Key("reg_dat",
+           [](const TSkKeyCall& c, TSkForm&) {
+             // A textbook writes no value where the system would act on it.
+             if (!IsTextbookRegistryKey(c.Value))
+               return c.Error(QStringLiteral("не ключ учебника (Software\\Издатель\\Учебник)"));
+             c.Engine.RegPath = c.Value;
+           })
       .Bool("visible", true, [](TSkForm& f, bool b) { f.setVisible(b); })
       .Bool("size", true, &TSkForm::SetSizeable)
       .Bool("moving", false, [](TSkForm& f, bool b) { f.Moving = b; })

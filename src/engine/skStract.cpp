@@ -335,14 +335,27 @@ void TSkStract::SetProperty(QObject& control, const QString& name, const QString
   if (!row) {
     Message(QStringLiteral("SetProperty. Объект ") + name + QStringLiteral(" имеет неизвестный тип ") + type);
   } else {
-    for (const QString& key : keys) {
-      const TSkKeyCall call = callOf(key);
-      if (const TSkKeySetter* setter = row->Keys.Find(call.Key)) (*setter)(call);
-    }
+    applyTypeKeys(control, name, *row, keys);
   }
   if (layout && remembered != Qt::Edges() && layout->anchors(widget) == Qt::Edges())
     layout->setAnchors(widget, remembered);
   keyErrors_.clear();
+}
+
+void TSkStract::SetTypeKeys(QObject& object, const QString& name, const QString& type) {
+  const TSkTypeRow* row = registry_.FindType(type);
+  if (!row || !Ini) return;
+  keyErrors_.clear();
+  applyTypeKeys(object, name, *row, Ini->ReadSection(name));
+  keyErrors_.clear();
+}
+
+void TSkStract::applyTypeKeys(QObject& object, const QString& name, const TSkTypeRow& row,
+                              const QStringList& keys) {
+  for (const QString& key : keys) {
+    const TSkKeyCall call{*this, object, name, row.Type, key.toLower(), Ini->ReadString(name, key)};
+    if (const TSkKeySetter* setter = row.Keys.Find(call.Key)) (*setter)(call);
+  }
 }
 
 void TSkStract::ShowSplash(const QString& text) {

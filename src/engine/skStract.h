@@ -34,10 +34,16 @@ class QObject;
 class QWidget;
 struct RCommand;
 class TSkForm;
+class TSkPopMenu;
 class TSkSkin;
 class TSkTheme;
 class TSkSplash;
 enum class TSkEngineHook;
+
+// Whether a textbook may keep its settings under `path` (its `reg_dat`): a key of its
+// own under Software, not one of those the system's behaviour is kept in (programs
+// started at logon, file types, policies).
+bool IsTextbookRegistryKey(const QString& path);
 
 // The value put into an action template: "insert" replaced by `value`, or, with
 // `append` and no "insert", "*" and the value appended.
@@ -85,6 +91,9 @@ public:
   // Creates the object of section `name` under `parent`; gives it back when it is a container.
   QWidget* MakeObject(QWidget* parent, const QString& name, const QString& type);
   void SetProperty(QObject& control, const QString& name, const QString& type);
+  // Only the keys of the type, none of the common ones: for objects that are no
+  // controls on a page (menus).
+  void SetTypeKeys(QObject& object, const QString& name, const QString& type);
   // Children of `container` whose master is `name`, depth first.
   void PlaceChildren(QWidget* container, const QString& name);
   // The page of this engine in the form's page set; none before the build made one.
@@ -184,6 +193,8 @@ private:
   void listObject(QObject& object, const TSkTypeRow& row);
   void advanceSplash();
   void applyStateButtons(const QString& shown, const QString& hidden);
+  void applyTypeKeys(QObject& object, const QString& name, const TSkTypeRow& row, const QStringList& keys);
+  bool addFavoriteItem(TSkPopMenu& menu, const QString& entry);
   void freeObjects();
 
   const TSkRegistry& registry_;

@@ -3,6 +3,7 @@
 #include "controls/skCheckBox.h"
 #include "controls/skHTML.h"
 #include "controls/skLabel.h"
+#include "controls/skPopMenu.h"
 #include "controls/skRadioButton.h"
 #include "controls/skSpButton.h"
 #include "controls/skTreeView.h"
@@ -72,8 +73,7 @@ void registerSpeedButton(TSkRegistry& r) {
               b.SetDown(down);
               b.Latched = down;
             })
-      // The menu opens with the menus' own type; until then its name is kept.
-      .Text("menu", [](TSkSpeedButton& b, const QString& v) { b.MenuName = v; });
+      .Link<TSkPopMenu>("menu", [](TSkSpeedButton& b, TSkPopMenu& m) { b.SetDropDownMenu(&m); });
 }
 
 void registerLabel(TSkRegistry& r) {

@@ -2,6 +2,7 @@
 #include "controls/skForm.h"
 #include "controls/skHTML.h"
 #include "controls/skLabel.h"
+#include "controls/skPopMenu.h"
 #include "engine/skStract.h"
 #include "types/uViewPic.h"
 
@@ -24,6 +25,7 @@ void RegisterHtmlTypes(TSkRegistry& r) {
       .Command("action", [](TSkHtml& h, const QString& v) { h.ActionPrefix = v; })
       .Bool("move_cursor", false, &TSkHtml::SetMoveCursor)
       .File("load", [](TSkHtml& h, const QString& v) { h.LoadPage(v); })
+      .Link<TSkPopMenu>("menu", [](TSkHtml& h, TSkPopMenu& m) { h.Viewer()->setContextMenu(&m); })
       .Colour("color", [](TSkHtml& h, const QColor& c) { h.Viewer()->setDefBackground(c); })
       .Key("link_tree_ex",
            [](const TSkKeyCall& c, TSkHtml& h) { linkTree(c, TSkKind::TreeExs, h.LinkTreeEx); })

@@ -13,6 +13,7 @@ void RegisterHtmlCommands(TSkRegistry& registry);     // html_load, html_back, .
 void RegisterTreeRows(TSkRegistry& registry);         // tree, tree_ex and their commands
 void RegisterMessageSteps(TSkRegistry& registry);     // list-box hints, the system's own messages
 void RegisterMediaRows(TSkRegistry& registry);        // flash, media, gif, image, list_img and their commands
+void RegisterMenuRows(TSkRegistry& registry);         // pop_menu, menu_show, the favourite commands
 
 void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterButtonRows(registry);
@@ -24,6 +25,7 @@ void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterTreeRows(registry);
   RegisterMessageSteps(registry);
   RegisterMediaRows(registry);
+  RegisterMenuRows(registry);
 }
 
 const TSkRegistry& ProgramTypes() {

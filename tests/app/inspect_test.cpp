@@ -149,6 +149,29 @@ TEST_F(InspectTest, TreesShowTheirItemsSelectionAndCheckBoxes) {
   EXPECT_EQ(dump["host"].toArray(), QJsonArray{"open*p1.htm"});
 }
 
+// A menu's items as they are after the commands: a history menu is filled when it opens.
+TEST_F(InspectTest, MenusShowTheirItems) {
+  const TProgramRun run = runProgram(
+      "tamiron", {"--inspect", "struct_menus.txt", "--dir", book(), "--run", "tree_go*pages*ch1.htm", "--run",
+                  "tree_go*pages*ch2.htm", "--run", "menu_show*menu_trail"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject dump = QJsonDocument::fromJson(run.out).object();
+  const auto item = [](const char* caption, const char* action, const char* shortcut, bool checked) {
+    return QJsonObject{{"caption", QString::fromUtf8(caption)},
+                       {"action", action},
+                       {"shortcut", shortcut},
+                       {"checked", checked}};
+  };
+  EXPECT_EQ(object(dump, "menu_page")["items"].toArray(),
+            (QJsonArray{item("Открыть", "open", "Ctrl+O", false), item("-", "open", "", false),
+                        item("Крупный шрифт", "font*big", "", true)}));
+  EXPECT_EQ(object(dump, "menu_trail")["items"].toArray(),
+            (QJsonArray{item("Глава 2", "tree_go_history*pages*0", "", true),
+                        item("Глава 1", "tree_go_history*pages*1", "", false)}));
+  EXPECT_EQ(object(dump, "menu_page")["class"].toString(), "TSkPopMenu");
+  EXPECT_EQ(dump["messages"].toArray().size(), 0);
+}
+
 TEST_F(InspectTest, AMissingDescriptionIsReportedInTheDump) {
   const TProgramRun run = runProgram("tamiron", {"--inspect", "no_such.txt", "--dir", book()});
   EXPECT_EQ(run.exitCode, 0);

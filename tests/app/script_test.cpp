@@ -13,6 +13,7 @@
 #include "app/AnswerCheck.h"
 #include "app/ScriptMode.h"
 #include "platform/Environment.h"
+#include "platform/Registry.h"
 
 namespace {
 
@@ -347,6 +348,52 @@ TEST(Script, TheDemosLessonsLeadToTheTestAndTheInstruction) {
     EXPECT_FALSE(Visible(lesson, "but_rep_test"));
     EXPECT_TRUE(Visible(run.dumps[1], "but_test_examen"));
   }
+}
+
+// The demo's back and forward buttons have menus of the pages read; a lesson marked
+// as a favourite and the window's place (maximized here) are there at the next start.
+TEST(Script, TheDemosHistoryMenusFavouritesAndWindowPlace) {
+  QTemporaryDir home;
+  const QString steps = testing_support::writeFile(
+      home, "steps.txt",
+      "click tree_content Глава 1. Планета Земля\nclick tree_content § 1. Земля во Вселенной\n"
+      "click but_back\nrun menu_show*menu_back*but_back\nrun menu_show*menu_forward*but_forward\n"
+      "key Ctrl+D\nrun form_maxi\ndump\n");
+  const TRun first = RunSteps(steps, home.path());
+  ASSERT_EQ(first.result, 0) << first.errors.toStdString();
+  platform::RegistryKey::setStoreFolder(home.path());
+  const QStringList place =
+      platform::RegistryKey("Software\\Tamiron\\Geography6", false).readString("pos_frmMain").split(';');
+  platform::RegistryKey::setStoreFolder(QString());
+  ASSERT_EQ(place.size(), 5);
+  EXPECT_EQ(place[4], "1");
+  const QString again = testing_support::writeFile(home, "again.txt", "dump\n");
+  const TRun second = RunSteps(again, home.path());
+  ASSERT_EQ(second.result, 0) << second.errors.toStdString();
+  ASSERT_EQ(first.dumps.size(), 1);
+  ASSERT_EQ(second.dumps.size(), 1);
+
+  const QJsonObject& dump = first.dumps[0];
+  EXPECT_TRUE(dump["html"]["file"].toString().endsWith("chapter1.htm"));
+  const auto item = [](const QString& caption, const QString& action, const char* shortcut = "") {
+    return QJsonObject{{"caption", caption}, {"action", action}, {"shortcut", shortcut}, {"checked", false}};
+  };
+  EXPECT_EQ(
+      ObjectNamed(dump, "menu_back")["items"].toArray(),
+      (QJsonArray{item("Как работать с учебником", "html_go_history*html*2//nil*content\\instruction.htm")}));
+  EXPECT_EQ(
+      ObjectNamed(dump, "menu_forward")["items"].toArray(),
+      (QJsonArray{item("§ 1. Земля во Вселенной", "html_go_history*html*0//nil*content\\lesson1.htm")}));
+  EXPECT_TRUE(dump["messages"].toArray().isEmpty());
+
+  const QString open =
+      "html_load*html*content\\chapter1.htm//visible*but_test_go*true//visible*but_rep_test*false//"
+      "enabled*but_instruction*true";
+  const QJsonArray favorites{item("Добавить урок в избранное", "treeex_add_favorite*tree_content", "Ctrl+D"),
+                             item("Глава 1. Планета Земля", open), item("-", "nil"),
+                             item("Убрать урок из избранного…", "menu_show*menu_unfavorite*but_favorites")};
+  EXPECT_EQ(ObjectNamed(dump, "menu_favorites")["items"].toArray(), favorites);
+  EXPECT_EQ(ObjectNamed(second.dumps[0], "menu_favorites")["items"].toArray(), favorites);
 }
 
 // The item of the page on screen is marked in the contents, whichever way the page

@@ -174,6 +174,68 @@ TEST_F(SavedPositionTest, ThePositionIsWrittenAtDestructionAndReadAtTheBuild) {
   EXPECT_EQ(form->geometry(), QRect(40, 30, 500, 350));
 }
 
+TEST_F(SavedPositionTest, AMaximizedWindowComesBackMaximizedOverTheBoundsItIsRestoredTo) {
+  build("save_pos.txt");
+  form->setGeometry(40, 30, 500, 350);
+  form->show();
+  form->Frame->Maximize();
+  ASSERT_TRUE(form->Frame->IsMaximized());
+  engine.reset();
+  EXPECT_EQ(platform::RegistryKey("Software\\Tamiron\\Tests", false).readString("pos_frmFORM"),
+            "30;40;500;350;1");
+
+  form = std::make_unique<TfrmFORM>(nullptr);
+  build("save_pos.txt");
+  // Taken when it is shown (the offscreen platform does not draw it so).
+  EXPECT_TRUE(form->Frame->IsMaximized());
+  form->show();
+  form->Frame->Maximize();
+  EXPECT_FALSE(form->Frame->IsMaximized());
+  EXPECT_EQ(form->geometry(), QRect(40, 30, 500, 350));
+}
+
+TEST_F(SavedPositionTest, BoundsThatNoScreenShowsOrThatDoNotReadAreNotTaken) {
+  for (const char* stored : {"30;-9000;500;350;0", "30;40;0;350;0", "30;40;wide;350;0", "30;40;500"}) {
+    platform::RegistryKey("Software\\Tamiron\\Tests", true).writeString("pos_frmFORM", stored);
+    form = std::make_unique<TfrmFORM>(nullptr);
+    form->setGeometry(10, 20, 300, 200);
+    build("save_pos.txt");
+    EXPECT_EQ(form->geometry(), QRect(10, 20, 300, 200)) << stored;
+    engine->Discard();
+    engine.reset();
+  }
+}
+
+// A textbook keeps its values under a key of its own, never where the system acts on
+// them (programs started at logon, file types, policies).
+TEST_F(SavedPositionTest, TheRegistryKeyIsATextbooksOwn) {
+  const struct {
+    const char* key;
+    bool taken;
+  } cases[] = {
+      {"Software\\Tamiron\\Tests", true},
+      {"\\Software\\Vor\\Brunsalvoxia", true},
+      {"Software\\Microsoft\\Windows\\CurrentVersion\\Run", false},
+      {"software/classes/exefile/shell/open/command", false},
+      {"Software\\Policies\\Tamiron", false},
+      {"Environment", false},
+      {"Software", false},
+  };
+  for (const auto& c : cases) {
+    dialogs->shown.clear();
+    buildText(QStringLiteral("[main]\ntype=form\nreg_dat=%1\n").arg(c.key));
+    EXPECT_EQ(engine->RegPath, c.taken ? QString(c.key) : QString()) << c.key;
+    const QStringList expected =
+        c.taken ? QStringList()
+                : QStringList{
+                      QString::fromUtf8("struct_gen.txt\r\nSetProperty. Объект main: ключ reg_dat не ключ "
+                                        "учебника (Software\\Издатель\\Учебник): ") +
+                      c.key};
+    EXPECT_EQ(errors(), expected) << c.key;
+    engine->Discard();
+  }
+}
+
 TEST_F(SavedPositionTest, WithoutARegistryKeyTheWriteIsReported) {
   build("save_pos_no_reg.txt");
   engine.reset();

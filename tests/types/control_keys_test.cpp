@@ -18,6 +18,7 @@
 #include "controls/skPanel.h"
 #include "controls/skParPanel.h"
 #include "controls/skPic.h"
+#include "controls/skPopMenu.h"
 #include "controls/skProgressBar.h"
 #include "controls/skRadioButton.h"
 #include "controls/skScrollBox.h"
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(KeysTest, EveryTypeBuildsWithoutAComplaint) {
   EXPECT_EQ(dialogs->allMessages(), QStringList());
-  EXPECT_EQ(engine->List(TSkKind::AllObjects).size(), 24);
+  EXPECT_EQ(engine->List(TSkKind::AllObjects).size(), 25);
 }
 
 TEST_F(KeysTest, Button) {
@@ -73,7 +74,8 @@ TEST_F(KeysTest, SpeedButton) {
   EXPECT_TRUE(sb1.Latched);
   EXPECT_EQ(sb1.HintDown, "Скрыть");
   EXPECT_EQ(sb1.HintUp, "Показать");
-  EXPECT_EQ(sb1.MenuName, "menu_html");
+  EXPECT_EQ(sb1.menu(), &get<TSkPopMenu>("menu_html"));
+  EXPECT_EQ(sb1.popupMode(), QToolButton::MenuButtonPopup);
   EXPECT_EQ(sb1.Action, "quiz*1");
   EXPECT_EQ(ThemeObject(sb1), "tool");
   auto& sb2 = get<TSkSpeedButton>("sb2");
