@@ -2,6 +2,8 @@
 // their track bar, the movie's commands, the authors' viewer, sounds played and
 // stopped, and animations loaded once.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,6 +13,7 @@
 #include "controls/skFlash.h"
 #include "controls/skGif.h"
 #include "controls/skMedia.h"
+#include "controls/skPopMenu.h"
 #include "controls/skTrackBar.h"
 #include "platform/Registry.h"
 
@@ -69,6 +72,14 @@ TEST_F(FlashTest, ReleasingTheBarAtTenGoesToFrameNineAndTellsTheHost) {
   EXPECT_TRUE(flash().playing());
   EXPECT_TRUE(flash().PositionTimer.isActive());
   EXPECT_EQ(host, QStringList{"flash_track*9"});
+}
+
+TEST_F(FlashTest, ARightClickPopsTheDescriptionsMenuUp) {
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), flash().mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&flash(), &click);
+  auto& menu = get<TSkPopMenu>("menu_pic");
+  EXPECT_TRUE(menu.isVisible());
+  menu.close();
 }
 
 TEST_F(FlashTest, TheMoviesCommandsAreRaised) {

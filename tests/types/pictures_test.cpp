@@ -2,6 +2,7 @@
 // the thumbnail strip; the enlarged-picture window.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImageReader>
 #include <QTest>
 #include <QToolTip>
@@ -15,6 +16,7 @@
 #include "controls/skHTML.h"
 #include "controls/skImage.h"
 #include "controls/skListImg.h"
+#include "controls/skPopMenu.h"
 #include "platform/Printer.h"
 #include "resources/uPack.h"
 #include "types/uViewPic.h"
@@ -161,6 +163,19 @@ TEST_F(ImageTest, CommandsLoadShowAndClick) {
   EXPECT_FALSE(big().isHidden());
   QTest::mouseClick(&big(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(host, QStringList{"clicked*big"});
+}
+
+TEST_F(ImageTest, ARightClickPopsTheMenuUpAndItsItemsActOnThePicture) {
+  platform::setUserHome(folder.path());
+  engine->DoCommand("img_load*big*p1.jpg");
+  auto& menu = get<TSkPopMenu>("menu_pic");
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), big().mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&big(), &click);
+  EXPECT_TRUE(menu.isVisible());
+  menu.ItemAt(1)->trigger();
+  menu.close();
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].what, "wallpaper");
 }
 
 TEST_F(ImageTest, SaveAsWritesAJpegWhereThePupilChose) {
