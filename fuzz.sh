@@ -7,7 +7,7 @@
 #
 #   ./fuzz.sh [-j JOBS] [-n RUNS] [SECONDS] [TARGET[:WORKERS]...]
 #
-#   targets   pack description command question html (all by default)
+#   targets   pack description command question html swf (all by default)
 #   WORKERS   processes fuzzing that target at once (default 1)
 #   -j JOBS   processes in all (default 1): targets start while their workers fit, the
 #             others wait for a running one to end
@@ -33,7 +33,7 @@ shift $((OPTIND - 1))
 seconds=60
 if [[ ${1:-} =~ ^[0-9]+$ ]]; then seconds=$1; shift; fi
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(pack description command question html)
+[ ${#targets[@]} -eq 0 ] && targets=(pack description command question html swf)
 
 ensure_packages
 build=build-fuzz
