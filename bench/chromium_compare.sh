@@ -113,9 +113,10 @@ png_height() {
 }
 
 # The height of what Chromium draws of a page laid out at $width in a window 600 pixels
-# high, as tamiron --render lays it out: the lowest margin edge of the body's content or
-# the body's own bottom edge. A frame of that size shows the page; the page around it
-# writes the height into its document, which Chromium then prints.
+# high, as tamiron --render lays it out: the body's bottom edge below the lowest margin
+# edge of its content (a body with padding or a border below keeps its last child's
+# margin inside; one without lets the margin through). A frame of that size shows the
+# page; the page around it writes the height into its document, which Chromium then prints.
 chromium_height() {
   local page=$1 probe
   probe=$(dirname "$page")/.measure-$(basename "$page").htm
@@ -130,8 +131,9 @@ f.onload = function() {
     inner = Math.max(inner, r.bottom);
     low = Math.max(low, r.bottom + Math.max(0, parseFloat(w.getComputedStyle(e).marginBottom)));
   }
-  var bottom = inner + parseFloat(s.paddingBottom) + parseFloat(s.borderBottomWidth) + parseFloat(s.marginBottom);
-  document.body.setAttribute("data-height", Math.ceil(Math.max(low, bottom)));
+  var below = parseFloat(s.paddingBottom) + parseFloat(s.borderBottomWidth), margin = parseFloat(s.marginBottom);
+  var bottom = below > 0 ? Math.max(low, inner) + below + margin : Math.max(low, inner + margin);
+  document.body.setAttribute("data-height", Math.ceil(bottom));
 };
 </script></body></html>
 EOF

@@ -1,17 +1,21 @@
 // The HTML viewer on textbook-like pages of about 52 KB, 200 KB and 1 MB: parse and
 // lay out, lay out again at a new width, paint a view-sized band straight from the
 // document and through the band cache, scroll by a page, and cut a long page into
-// printer pages.
+// printer pages; and on pages of 1 MB and 5 MB, the first frame after loading and the
+// frames of scrolling wheel notch by wheel notch, each painted through the viewer's own
+// paint path.
 #include "OffscreenBenchmarkMain.h"
 
 #include <malloc.h>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/html/HtmlPage.h"
@@ -153,6 +157,8 @@ void BM_ParseAndLayout(benchmark::State& state) {
   double held = 0;
   for (auto _ : state) {
     viewer.loadText(QString());
+    viewer.repaint();  // the page shown before goes once the empty one is painted
+    QApplication::processEvents();
     malloc_trim(0);  // so that the page's memory is new memory, not the last page's reused
     const double before = residentMiB();
     viewer.loadText(html);
@@ -231,6 +237,51 @@ void BM_PrintLayout(benchmark::State& state) {
   state.counters["printed_pages"] = double(pages);
 }
 
+// The first frame painted after a page is loaded: every band in view is painted anew.
+void BM_FirstFrame(benchmark::State& state) {
+  const auto viewer = shownViewer(int(state.range(0)));
+  QImage image(kView, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    state.PauseTiming();
+    viewer->loadText(cachedPage(int(state.range(0))));
+    state.ResumeTiming();
+    viewer->render(&image);
+  }
+  pageCounters(state, cachedPage(int(state.range(0))), viewer->documentSize());
+}
+
+// 1000 frames of scrolling down from the middle of the page by a wheel notch (48
+// pixels) each: the slowest frame, and how many took longer than a frame of 60 Hz.
+void BM_ScrollFrames(benchmark::State& state) {
+  constexpr int kFrames = 1000;
+  constexpr int kNotch = 48;
+  constexpr double kFrameBudgetMs = 1000.0 / 60;
+  const auto viewer = shownViewer(int(state.range(0)));
+  QImage image(kView, QImage::Format_ARGB32_Premultiplied);
+  double worst = 0;
+  int over = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    viewer->loadText(cachedPage(int(state.range(0))));
+    const int start = viewer->verticalRange().maximum / 2;
+    viewer->setVerticalPosition(start);
+    viewer->render(&image);
+    state.ResumeTiming();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      QElapsedTimer clock;
+      clock.start();
+      viewer->setVerticalPosition(start + frame * kNotch);
+      viewer->render(&image);
+      const double ms = clock.nsecsElapsed() / 1e6;
+      worst = std::max(worst, ms);
+      over += ms > kFrameBudgetMs;
+    }
+  }
+  pageCounters(state, cachedPage(int(state.range(0))), viewer->documentSize());
+  state.counters["worst_frame_ms"] = worst;
+  state.counters["frames_over_16ms"] = benchmark::Counter(over, benchmark::Counter::kAvgIterations);
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
   b->Arg(52)->Arg(200)->Arg(1024)->Unit(benchmark::kMillisecond);
 }
@@ -241,6 +292,8 @@ BENCHMARK(BM_PaintBandUncached)->Apply(sizes);
 BENCHMARK(BM_PaintBandCached)->Apply(sizes);
 BENCHMARK(BM_ScrollByPage)->Apply(sizes);
 BENCHMARK(BM_PrintLayout)->Apply(sizes);
+BENCHMARK(BM_FirstFrame)->Arg(1024)->Arg(5120)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollFrames)->Arg(1024)->Arg(5120)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 # Debian packages the build, the tests and the demo need; sourced by run.sh and test.sh.
 TAMIRON_PACKAGES=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang libclang-rt-dev pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n liblitehtml-dev libgumbo-dev libxapian-dev
   libgtest-dev libgmock-dev libbenchmark-dev liblzma-dev libpng-dev
   fonts-liberation2 fonts-dejavu-core

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include "app/MediaDump.h"
 #include "app/TableDump.h"
 #include "controls/TreeViewBase.h"
 #include "controls/VisibilityToggle.h"
@@ -87,6 +88,7 @@ QJsonObject dumpObject(TSkStract& engine, QObject& object, const QSet<const QObj
   entry["type"] =
       engine.Ini ? engine.Ini->ReadString(object.objectName(), QStringLiteral("type")).toLower() : QString();
   entry["class"] = QString::fromLatin1(object.metaObject()->className());
+  AddMediaState(object, entry);
   const auto* widget = qobject_cast<QWidget*>(&object);
   if (!widget) return entry;
   const QWidget* pages = engine.Page() ? engine.Page()->parentWidget() : nullptr;

@@ -13,6 +13,7 @@
 #include "app/Journal.h"
 #include "app/uProgress.h"
 #include "app/uSound.h"
+#include "controls/skFlash.h"
 #include "controls/skHTML.h"
 #include "controls/skLabel.h"
 #include "controls/skPopMenu.h"
@@ -179,6 +180,7 @@ TfrmMain::TfrmMain(const QString& returnProgram, QWidget* owner)
   CreateActions();
 
   OpenPack(ResolveAppPath(QStringLiteral("interface.dat")));
+  RegisterOcx(AppDir() + QStringLiteral("driver\\Flash.ocx"));
   ReadOptions(Options, Tests);
   ExamMinutes = ExamMinutesFor(Options.timer);
 

@@ -8,14 +8,12 @@
 #include "controls/ResourceHtmlSource.h"
 #include "platform/AlignLayout.h"
 #include "platform/DiskFiles.h"
-#include "platform/Registry.h"
+#include "resources/AuthorTools.h"
 #include "resources/SystemUtils.h"
 #include "resources/uPack.h"
 
 namespace {
 
-constexpr int kCdRomDrive = 1;
-const QString kAuthorKey = QStringLiteral("Software\\Vor\\Brunsalvoxia");
 const QString kEditorValue = QStringLiteral("EditHtml");
 
 bool exactlyAlt(Qt::KeyboardModifiers modifiers) {
@@ -153,11 +151,11 @@ void THtmlEx::viewerKey(QKeyEvent* event, bool pressed) {
 }
 
 void THtmlEx::EditPage() {
-  if (DriveKind(AppDir()) == kCdRomDrive) return;
+  if (!AuthorToolsAllowed()) return;
   const QString page = viewer_->currentFile();
-  const platform::RegistryKey key(kAuthorKey, false);
-  if (key.isOpen() && key.valueExists(kEditorValue)) {
-    ShellOpen(key.readString(kEditorValue), editorArgument(page), QStringLiteral("open"));
+  const QString editor = AuthorTool(kEditorValue);
+  if (!editor.isEmpty()) {
+    ShellOpen(editor, editorArgument(page), QStringLiteral("open"));
     return;
   }
   ShellOpen(page, QString(), QStringLiteral("edit"));

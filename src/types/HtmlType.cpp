@@ -4,6 +4,7 @@
 #include "controls/skLabel.h"
 #include "controls/skPopMenu.h"
 #include "engine/skStract.h"
+#include "types/uViewPic.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void RegisterHtmlTypes(TSkRegistry& r) {
   r.Type<TSkHtml>(QStringLiteral("html"), TSkKind::Htmls)
       .Wire([](TSkStract& e, TSkHtml& h) {
         QObject::connect(&h, &TSkHtml::ActionRaised, &h, [&e](const RHelpAction& a) { e.DoAction(a); });
+        QObject::connect(&h, &TSkHtml::PictureWindowRequested, &h, &OpenPictureWindow);
       })
       .Anchor()
       .Command("action", [](TSkHtml& h, const QString& v) { h.ActionPrefix = v; })

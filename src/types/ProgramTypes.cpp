@@ -12,6 +12,7 @@ void RegisterHtmlTypes(TSkRegistry& registry);        // html
 void RegisterHtmlCommands(TSkRegistry& registry);     // html_load, html_back, ... html_print
 void RegisterTreeRows(TSkRegistry& registry);         // tree, tree_ex and their commands
 void RegisterMessageSteps(TSkRegistry& registry);     // list-box hints, the system's own messages
+void RegisterMediaRows(TSkRegistry& registry);        // flash, media, gif, image, list_img and their commands
 void RegisterMenuRows(TSkRegistry& registry);         // pop_menu, menu_show, the favourite commands
 void RegisterGridRows(TSkRegistry& registry);         // grid, html_grid, diagram, grid_print
 
@@ -24,6 +25,7 @@ void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterHtmlCommands(registry);
   RegisterTreeRows(registry);
   RegisterMessageSteps(registry);
+  RegisterMediaRows(registry);
   RegisterMenuRows(registry);
   RegisterGridRows(registry);
 }

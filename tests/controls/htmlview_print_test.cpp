@@ -148,7 +148,7 @@ protected:
 };
 
 TEST_F(DemoPrintTest, EveryPagePrintsWhole) {
-  for (const char* page : {"lesson1", "lesson2", "lesson3", "lesson4", "instruction", "Journal"}) {
+  for (const char* page : {"lesson1", "lesson2", "lesson3", "lesson4", "lesson5", "instruction", "Journal"}) {
     view->LoadPage(QStringLiteral("content\\%1.htm").arg(QLatin1String(page)));
     platform::HtmlViewer& viewer = *view->Viewer();
     const QStringList expected = testing_support::words(pageText(viewer));

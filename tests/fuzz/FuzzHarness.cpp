@@ -35,6 +35,7 @@ QApplication& Application() {
 Harness::Harness(const QString& seedTextbook)
     : app_(Application()), closeModals_([](TSkForm& form) { form.close(); }) {
   if (!seedTextbook.isEmpty()) CopyFolder(seedTextbook, book_.path());
+  QDir::setCurrent(book_.path());
 }
 
 void Harness::Write(const QString& relative, const QByteArray& bytes) const {

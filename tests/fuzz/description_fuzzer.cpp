@@ -2,6 +2,8 @@
 // then raises the event of every object it made, presses keys on each and resizes
 // the window, as a pupil would.
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 
 #include "FuzzHarness.h"
@@ -34,8 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TSkStract engine(&form, kDescription, ProgramTypes());
     engine.Build();
     engine.OnHostAction = [](RHelpAction&) {};
+    form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
     QApplication::processEvents();
+    {
+      QImage image(QSize(320, 240), QImage::Format_RGB32);
+      QPainter painter(&image);
+      form.render(&painter, QPoint(), QRegion(0, 0, 320, 240));
+    }
     RaiseEvents(engine);
     engine.SizeHandler(320, 200);
     engine.SizeHandler(1200, 900);

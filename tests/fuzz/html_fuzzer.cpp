@@ -29,8 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::Harness harness(QStringLiteral(TAMIRON_DEMO_SOURCE));
   // Never destroyed, as the application (FuzzHarness.cpp).
   static platform::HtmlViewer& viewer = *new platform::HtmlViewer(std::make_unique<TResourceHtmlSource>());
-  viewer.loadText(platform::html::decodePage(fuzz::Bytes(data, size)),
-                  AppDir() + QStringLiteral("content\\fuzz.htm"));
+  // The page is a file of the textbook too, so that it can name itself as its own
+  // style sheet, picture or link.
+  const QByteArray page = fuzz::Bytes(data, size);
+  harness.Write(QStringLiteral("content/fuzz.htm"), page);
+  viewer.loadText(platform::html::decodePage(page), AppDir() + QStringLiteral("content\\fuzz.htm"));
   Paint(viewer, QSize(640, 480));
   viewer.setVerticalPosition(viewer.verticalRange().maximum / 2);
   Paint(viewer, QSize(200, 150));

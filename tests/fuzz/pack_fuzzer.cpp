@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the archive reader as interface.dat: open, look up and
-// load every directory name and a few others, close.
+// Feeds arbitrary bytes to the archive reader as interface.dat: open, look up, load
+// and read as INI every directory name and the names the shell reads first, close.
+#include <QDir>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -13,9 +14,11 @@
 namespace {
 
 // A textbook folder that holds nothing but the archive, and messages kept silent.
+// The folder is the working one too, so that relative look-ups stay in it.
 struct Harness {
   Harness() {
     platform::setProgramFolder(folder.path());
+    QDir::setCurrent(folder.path());
     auto recording = std::make_unique<platform::RecordingDialogs>();
     dialogs = recording.get();
     platform::installDialogs(std::move(recording));
@@ -43,6 +46,21 @@ void exerciseName(const QString& name) {
   LoadResource(name, bytes);
   LoadResourceText(name, QStringLiteral("x"));
   ResourceExists(name);
+  const TPakIniFile ini(name);
+  for (const QString& section : ini.ReadSections()) (void)ini.ReadSectionValues(section);
+}
+
+// The names the shell reads at start, when the archive holds them, through the
+// archive's folder as the shell names them; a name the archive lacks would only be
+// looked for on disk, the same for every input.
+void exerciseStartNames() {
+  for (const QString& name : {QStringLiteral("options.txt"), QStringLiteral("Struct_Main.TXT")}) {
+    if (FindPackEntry(name) < 0) continue;
+    QByteArray bytes;
+    LoadResource(AppDir() + name, bytes);
+    const TPakIniFile ini(name);
+    (void)ini.ReadString(QStringLiteral("main"), QStringLiteral("type"));
+  }
 }
 
 }  // namespace
@@ -53,13 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (OpenPack(harness.archive)) {
     const std::vector<TData> entries = *DatPack.Entries;
     for (const TData& entry : entries) exerciseName(platform::decodeCp1251(entry.Name));
-    for (const QString& other : {QStringLiteral("options.txt"), QStringLiteral("Struct_Main.TXT"),
-                                 QStringLiteral("content\\missing.htm"), QString()}) {
-      QByteArray bytes;
-      LoadResource(other, bytes);
-      LoadResource(AppDir() + other, bytes);
-      TPakIniFile ini(other);
-    }
+    exerciseStartNames();
   }
   ClosePack();
   harness.dialogs->shown.clear();

@@ -20,6 +20,9 @@ namespace {
 
 // A missing picture without a size of its own takes this much room.
 constexpr int kMissingPictureSide = 20;
+// A page reads each style sheet once, and this many in all: sheets that import
+// themselves or each other would otherwise nest without end.
+constexpr qsizetype kMaxStyleSheets = 64;
 
 QPainter* painterOf(litehtml::uint_ptr hdc) {
   return reinterpret_cast<QPainter*>(hdc);
@@ -231,7 +234,7 @@ int HtmlContainer::text_width(const tchar_t* text, litehtml::uint_ptr hFont) {
   // litehtml sets every word and space at whole pixels; handing out the exact widths
   // rounded as a running sum keeps a line as long as the browser's, so it breaks where
   // the browser breaks it, instead of gaining a fraction of a pixel at every space.
-  const double exact = QFontMetricsF(font(hFont).font).horizontalAdvance(fromLite(text));
+  const double exact = font(hFont).shaped(text).advance;
   measuredWidth_ += exact;
   const int width = qRound(measuredWidth_) - handedWidth_;
   handedWidth_ += width;
@@ -249,8 +252,7 @@ double HtmlContainer::exactLeft(const tchar_t* text, const litehtml::position& p
   const bool follows = run_.baseline == baseline && run_.right == pos.x;
   const double carried = run_.exactRight - run_.right;
   const double left = follows && std::abs(carried) < 1 ? pos.x + carried : pos.x;
-  const auto exact = exactWidths_.find(text);
-  run_ = {baseline, pos.x + pos.width, left + pos.width + (exact == exactWidths_.end() ? 0 : exact->second)};
+  run_ = {baseline, pos.x + pos.width, left + pos.width + exactWidths_.value(text)};
   return left;
 }
 
@@ -260,12 +262,11 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const tchar_t* text, liteh
   const HtmlFont& f = font(hFont);
   const int baseline = pos.y + f.metrics.ascent();
   const double left = exactLeft(text, pos, baseline);
-  const QString shown = fromLite(text);
+  const ShapedText& shown = f.shaped(text);
   const bool decorated = f.font.underline() || f.font.strikeOut() || f.font.overline();
-  if (!decorated && shown.trimmed().isEmpty()) return;
-  painter->setFont(f.font);
+  if (!decorated && shown.blank) return;
   painter->setPen(toQColor(color));
-  painter->drawText(QPointF(left, baseline), shown);
+  f.draw(*painter, QPointF(left, baseline), shown);
 }
 
 int HtmlContainer::pt_to_px(int pt) const {
@@ -436,8 +437,12 @@ QString HtmlContainer::styleSheetName(const QString& href) {
 void HtmlContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url,
                                litehtml::tstring& baseurl) {
   const QString name = styleSheetName(fromLite(url));
-  text = toLite(decodeText(source_.load(name)));
   baseurl = toLite(name);
+  text.clear();
+  const QString key = name.toLower();
+  if (importedSheets_.size() >= kMaxStyleSheets || importedSheets_.contains(key)) return;
+  importedSheets_.insert(key);
+  text = toLite(decodeText(source_.load(name)));
 }
 
 void HtmlContainer::set_clip(const litehtml::position& pos, const litehtml::border_radiuses&, bool valid_x,
@@ -502,6 +507,10 @@ litehtml::tstring HtmlContainer::resolve_color(const litehtml::tstring& color) c
 void HtmlContainer::split_text(const char* text, const std::function<void(const tchar_t*)>& on_word,
                                const std::function<void(const tchar_t*)>& on_space) {
   const auto splitAtHyphens = [&on_word](const tchar_t* word) {
+    if (!t_strstr(word, _t("-"))) {
+      on_word(word);
+      return;
+    }
     const QString whole = fromLite(word);
     qsizetype from = 0;
     for (qsizetype i = 1; i + 1 < whole.size(); ++i) {

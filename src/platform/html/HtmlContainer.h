@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <climits>
@@ -116,6 +117,7 @@ private:
   DocumentMode mode_ = DocumentMode::Quirks;
   HtmlImages images_;
   QHash<QString, QString> pictureNames_;  // reference and base -> resolved name
+  QSet<QString> importedSheets_;          // lower-cased names of the style sheets read
   std::unordered_map<litehtml::uint_ptr, std::unique_ptr<HtmlFont>> fonts_;
   std::vector<std::shared_ptr<FormElement>> formElements_;
   QPainter* painter_ = nullptr;
@@ -124,8 +126,9 @@ private:
   qint64 handedWidth_ = 0;    // the sum of the whole widths handed out for it
   // How much the exact width of each piece of text of the page exceeds the whole width
   // handed out for it, by its text (litehtml hands the same characters to draw_text as
-  // to text_width).
-  std::unordered_map<const litehtml::tchar_t*, double> exactWidths_;
+  // to text_width). A page has a piece for every word and space: QHash keeps them
+  // without an allocation each.
+  QHash<const litehtml::tchar_t*, double> exactWidths_;
   struct TextRun {
     int baseline = INT_MIN;
     int right = INT_MIN;  // where litehtml's box of the last piece drawn ends

@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QString>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 #include "platform/html/HtmlContainer.h"
 #include "platform/html/LiteText.h"
@@ -52,9 +54,9 @@ void addStyle(litehtml::html_tag& el, litehtml::style& style, const tchar_t* nam
   style.add_property(name, value.c_str(), nullptr, false, &el);
 }
 
-litehtml::element::ptr enclosingTable(const litehtml::element& cell) {
+HtmlTable* enclosingTable(const litehtml::element& cell) {
   for (auto el = cell.parent(); el; el = el->parent()) {
-    if (!t_strcmp(el->get_tagName(), _t("table"))) return el;
+    if (!t_strcmp(el->get_tagName(), _t("table"))) return dynamic_cast<HtmlTable*>(el.get());
   }
   return nullptr;
 }
@@ -133,14 +135,90 @@ bool HtmlTable::get_predefined_height(int& p_height) const {
 }
 
 int HtmlTable::render(int x, int y, int max_width, bool second_pass) {
+  carriedAbove_.clear();
   const int width = HtmlTag::render(x, y, max_width, second_pass);
   // litehtml moves the rows below the captions as well as their cells, which stand in the
   // table's own frame: whatever walks down from a row to its cells (hit tests, the page's
   // extent) would count the captions twice, and more at each layout.
   if (m_grid)
     for (int row = 0; row < m_grid->rows_count(); ++row) m_grid->row(row).el_row->get_position().y = 0;
+  addRowFractions();
   moveCaptionsBelow();
   return width;
+}
+
+// Browsers stack the rows of a table at fractions of a pixel, each as tall as the exact
+// height of its tallest cell: the rows move down by the fractions added up from where a
+// browser has the table's top, rounded, and a cell grows by what the rows it spans
+// moved apart.
+void HtmlTable::addRowFractions() {
+  if (!m_grid) return;
+  const int rows = m_grid->rows_count();
+  std::vector<int> shifts(size_t(rows) + 1, 0);
+  double carried = startFraction();
+  for (int row = 0; row < rows; ++row) {
+    carried += rowRemainder(row);
+    shifts[size_t(row) + 1] = int(nearestWhole(carried));
+  }
+  for (int row = 0; row < rows; ++row) {
+    m_grid->row(row).top += shifts[size_t(row)];
+    m_grid->row(row).bottom += shifts[size_t(row) + 1];
+    for (int col = 0; col < m_grid->cols_count(); ++col) {
+      litehtml::table_cell* cell = m_grid->cell(col, row);
+      if (!cell || !cell->el) continue;
+      const size_t end = size_t(std::min(rows, row + std::max(1, cell->rowspan)));
+      litehtml::position& pos = cell->el->get_position();
+      pos.y += shifts[size_t(row)];
+      pos.height += shifts[end] - shifts[size_t(row)];
+    }
+  }
+  setHeightRemainder(carried - startFraction() - shifts.back());
+  int fixed = 0;
+  if (!get_predefined_height(fixed)) m_pos.height += shifts.back();
+}
+
+// What a row is taller in a browser than its whole pixels: the exact height of its
+// tallest cell over that cell's whole one; nothing for a row or a cell of a set height.
+double HtmlTable::rowRemainder(int row) {
+  if (!m_grid->row(row).css_height.is_predefined()) return 0;
+  int tallest = INT_MIN;
+  double exact = INT_MIN;
+  for (int col = 0; col < m_grid->cols_count(); ++col) {
+    litehtml::table_cell* cell = m_grid->cell(col, row);
+    auto* content = cell ? dynamic_cast<HtmlCell*>(cell->el.get()) : nullptr;
+    if (!content || cell->rowspan > 1) continue;
+    const int height = content->height() - content->get_position().height + content->contentHeight();
+    const bool set = !content->get_css_height().is_predefined();
+    tallest = std::max(tallest, height);
+    exact = std::max(exact, height + (set ? 0 : content->heightRemainder()));
+  }
+  return tallest == INT_MIN ? 0 : exact - tallest;
+}
+
+int HtmlTable::rowOf(const litehtml::element& cell) {
+  if (!m_grid) return -1;
+  if (rowIndex_.size() != size_t(m_grid->rows_count())) {
+    rowIndex_.clear();
+    for (int row = 0; row < m_grid->rows_count(); ++row) rowIndex_[m_grid->row(row).el_row.get()] = row;
+  }
+  const auto found = rowIndex_.find(cell.parent().get());
+  return found == rowIndex_.end() ? -1 : found->second;
+}
+
+double HtmlTable::fractionAboveCell(const litehtml::element& cell) {
+  const int row = rowOf(cell);
+  if (row < 0) return 0;
+  // litehtml lays the cells out row by row: those above are as they will stay.
+  if (carriedAbove_.empty()) carriedAbove_.push_back(startFraction());
+  while (carriedAbove_.size() <= size_t(row))
+    carriedAbove_.push_back(carriedAbove_.back() + rowRemainder(int(carriedAbove_.size()) - 1));
+  const double carried = carriedAbove_[size_t(row)];
+  return carried - nearestWhole(carried);
+}
+
+void HtmlTable::cellLaidOut(const litehtml::element& cell) {
+  const int row = rowOf(cell);
+  if (row >= 0 && carriedAbove_.size() > size_t(row) + 1) carriedAbove_.resize(size_t(row) + 1);
 }
 
 // litehtml puts every caption above the table; those asked to go below go there.
@@ -182,6 +260,21 @@ void HtmlTable::draw_background(litehtml::uint_ptr hdc, int x, int y, const lite
   m_pos.height += bottomCaptionsHeight_;
 }
 
+const litehtml::style& HtmlTable::cellStyle() {
+  if (cellStyle_) return *cellStyle_;
+  litehtml::style& style = cellStyle_.emplace();
+  if (const tchar_t* padding = get_attr(_t("cellpadding")))
+    addStyle(*this, style, _t("padding"), pixels(t_atoi(padding)));
+  const tchar_t* border = get_attr(_t("border"));
+  if (border && attributeNumber(border) > 0) {
+    addStyle(*this, style, _t("border-width"), _t("1px"));
+    addStyle(*this, style, _t("border-style"), _t("inset"));
+    const tchar_t* color = get_attr(_t("bordercolor"));
+    addStyle(*this, style, _t("border-color"), color ? color : _t("gray"));
+  }
+  return style;
+}
+
 void HtmlCaption::parse_attributes() {
   if (const tchar_t* align = get_attr(_t("align"))) {
     const tstring side = lowered(align);
@@ -194,26 +287,24 @@ void HtmlCell::parse_attributes() {
   HtmlTag::parse_attributes();
   if (const tchar_t* height = get_attr(_t("height"))) addStyle(*this, m_style, _t("height"), length(height));
   if (get_attr(_t("nowrap"))) addStyle(*this, m_style, _t("white-space"), _t("nowrap"));
-  const auto table = enclosingTable(*this);
-  if (!table) return;
-  if (const tchar_t* padding = table->get_attr(_t("cellpadding")))
-    addStyle(*this, m_style, _t("padding"), pixels(t_atoi(padding)));
-  const tchar_t* border = table->get_attr(_t("border"));
-  if (border && attributeNumber(border) > 0) {
-    addStyle(*this, m_style, _t("border-width"), _t("1px"));
-    addStyle(*this, m_style, _t("border-style"), _t("inset"));
-    const tchar_t* color = table->get_attr(_t("bordercolor"));
-    addStyle(*this, m_style, _t("border-color"), color ? color : _t("gray"));
-  }
+  // A table's cells all take the same from it: parsed once, it is copied to each.
+  if (HtmlTable* table = enclosingTable(*this)) m_style.combine(table->cellStyle());
 }
 
 int HtmlCell::render(int x, int y, int max_width, bool second_pass) {
-  const int width = HtmlTag::render(x, y, max_width, second_pass);
+  int width = HtmlTag::render(x, y, max_width, second_pass);
   // A cell that its content makes wider than it was laid out at ends up that wide, and
   // litehtml would keep the lines it broke at the narrower width. (A width of 1 asks
   // for the narrowest the content can be, which is always wider.)
-  if (width <= max_width || max_width <= 1) return width;
-  return HtmlTag::render(x, y, width, second_pass);
+  if (width > max_width && max_width > 1) width = HtmlTag::render(x, y, width, second_pass);
+  contentHeight_ = m_pos.height;
+  if (HtmlTable* table = enclosingTable(*this)) table->cellLaidOut(*this);
+  return width;
+}
+
+double HtmlCell::fractionAtTop() {
+  HtmlTable* table = enclosingTable(*this);
+  return table ? table->fractionAboveCell(*this) : 0;
 }
 
 void HtmlImage::parse_attributes() {

@@ -13,6 +13,10 @@
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
 
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/html/HtmlTag.h"
 
 namespace platform::html {
@@ -45,10 +49,23 @@ public:
   int render(int x, int y, int max_width, bool second_pass = false) override;
   bool get_predefined_height(int& p_height) const override;
   void draw_background(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override;
+  // What the table's cellpadding, border and bordercolor give each of its cells.
+  const litehtml::style& cellStyle();
+  // How far below the whole pixel it stands a browser puts the top of a cell of the
+  // table, from the exact heights of the rows above it as they are laid out now.
+  double fractionAboveCell(const litehtml::element& cell);
+  // A cell was laid out again: the rows from its own on may have other heights.
+  void cellLaidOut(const litehtml::element& cell);
 
 private:
+  int rowOf(const litehtml::element& cell);
+  void addRowFractions();
+  double rowRemainder(int row);
+  std::unordered_map<const litehtml::element*, int> rowIndex_;  // by the row's element
+  std::vector<double> carriedAbove_;  // the start fraction and the remainders of the rows above each row
   void moveCaptionsBelow();
   int bottomCaptionsHeight_ = 0;
+  std::optional<litehtml::style> cellStyle_;  // made for the first cell, which is parsed first
 };
 
 // <caption align>.
@@ -64,6 +81,14 @@ public:
   using HtmlTag::HtmlTag;
   void parse_attributes() override;
   int render(int x, int y, int max_width, bool second_pass = false) override;
+  // The height its content gave it, before the table made it as tall as its row.
+  int contentHeight() const { return contentHeight_; }
+
+protected:
+  double fractionAtTop() override;
+
+private:
+  int contentHeight_ = 0;
 };
 
 // <img align border hspace vspace>, and a placeholder box with the alt text for a

@@ -2,6 +2,14 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
+#include <vector>
+
+#include "platform/html/LiteText.h"
 
 namespace platform::html {
 
@@ -76,6 +84,55 @@ QFont makeFont(const QString& family, int pixelSize, int weight, bool italic, bo
   return font;
 }
 
+// The face of `face` at one pixel per design unit, where its advances are the design's
+// own: at a page's sizes Qt cuts each advance down to a 64th of a pixel.
+const QRawFont& designFace(const QRawFont& face) {
+  static QHash<QString, QRawFont> faces;
+  const QString key = face.familyName() + QLatin1Char('/') + face.styleName();
+  auto found = faces.find(key);
+  if (found == faces.end()) {
+    QRawFont design = face;
+    design.setPixelSize(face.unitsPerEm());
+    found = faces.insert(key, design);
+  }
+  return *found;
+}
+
+// Browsers keep the advances of glyphs exact where Qt cuts each down to a 64th of a
+// pixel: over a line of a hundred letters the text would come out a pixel narrower than
+// a browser's and break a word later. Each glyph of `runs` moves by what the advances
+// before it lost; returns what the whole piece lost.
+double setAtDesignAdvances(QList<QGlyphRun>& runs) {
+  struct Glyph {
+    double x;
+    qsizetype run, index;
+    double lost;
+  };
+  std::vector<Glyph> glyphs;
+  for (qsizetype r = 0; r < runs.size(); ++r) {
+    const QRawFont face = runs[r].rawFont();
+    if (!face.isValid() || face.unitsPerEm() <= 0) continue;
+    const QList<quint32> indexes = runs[r].glyphIndexes();
+    const QList<QPointF> cut = face.advancesForGlyphIndexes(indexes);
+    const QList<QPointF> design =
+        designFace(face).advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
+    const QList<QPointF> positions = runs[r].positions();
+    const double scale = face.pixelSize() / face.unitsPerEm();
+    for (qsizetype i = 0; i < indexes.size(); ++i)
+      glyphs.push_back({positions[i].x(), r, i, design[i].x() * scale - cut[i].x()});
+  }
+  std::stable_sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.x < b.x; });
+  std::vector<QList<QPointF>> positions;
+  for (const QGlyphRun& run : runs) positions.push_back(run.positions());
+  double lost = 0;
+  for (const Glyph& glyph : glyphs) {
+    positions[size_t(glyph.run)][glyph.index].rx() += lost;
+    lost += glyph.lost;
+  }
+  for (qsizetype r = 0; r < runs.size(); ++r) runs[r].setPositions(positions[size_t(r)]);
+  return lost;
+}
+
 }  // namespace
 
 QString chooseFamily(const QString& familyList, const QString& fallback) {
@@ -87,6 +144,45 @@ QString chooseFamily(const QString& familyList, const QString& fallback) {
 
 HtmlFont::HtmlFont(const QString& family, int pixelSize, int weight, bool italic, bool underline,
                    bool strikeOut, bool overline)
-    : font(makeFont(family, pixelSize, weight, italic, underline, strikeOut, overline)), metrics(font) {}
+    : font(makeFont(family, pixelSize, weight, italic, underline, strikeOut, overline)),
+      metrics(font),
+      exactMetrics_(font) {}
+
+const ShapedText& HtmlFont::shaped(const litehtml::tchar_t* text) const {
+  const TextView key(text);
+  if (const auto found = shaped_.find(key); found != shaped_.end()) return found->second;
+  ShapedText piece;
+  piece.text = fromLite(text);
+  piece.blank = piece.text.trimmed().isEmpty();
+  piece.glyphs = glyphRuns(piece.text);
+  piece.advance = exactMetrics_.horizontalAdvance(piece.text) + setAtDesignAdvances(piece.glyphs);
+  return shaped_.emplace(litehtml::tstring(key), std::move(piece)).first->second;
+}
+
+QList<QGlyphRun> HtmlFont::glyphRuns(const QString& text) const {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  QList<QGlyphRun> runs = layout.glyphRuns();
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& at : positions) at.ry() -= line.ascent();
+    run.setPositions(positions);
+  }
+  return runs;
+}
+
+void HtmlFont::draw(QPainter& painter, const QPointF& origin, const ShapedText& piece) const {
+  // Glyphs alone would leave printed pages and PDF files without their text, and lines
+  // drawn with the words are drawn by the text engine.
+  const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+  if (!raster || font.underline() || font.strikeOut() || font.overline()) {
+    painter.setFont(font);
+    painter.drawText(origin, piece.text);
+    return;
+  }
+  for (const QGlyphRun& run : piece.glyphs) painter.drawGlyphRun(origin, run);
+}
 
 }  // namespace platform::html

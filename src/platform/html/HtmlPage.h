@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/html/HtmlContainer.h"
@@ -44,14 +43,8 @@ public:
   litehtml::element::ptr elementAt(QPoint point) const;
 
 private:
-  void measureExtents();
-  void hideOutside(litehtml::element* el, const QRect& area, std::vector<litehtml::element*>& hidden);
-
   std::unique_ptr<HtmlContainer> container_;  // outlives the document, which frees its fonts
   litehtml::document::ptr document_;
-  // What each element and everything inside it covers, in page coordinates, from the
-  // last layout: drawing leaves out whole subtrees outside the area drawn.
-  std::unordered_map<const litehtml::element*, QRect> extents_;
   int layoutCount_ = 0;
 };
 

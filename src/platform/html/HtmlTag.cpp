@@ -21,6 +21,10 @@ HtmlContainer& containerOf(const litehtml::element& el) {
   return static_cast<HtmlContainer&>(*el.get_document()->container());
 }
 
+double nearestWhole(double value) {
+  return std::floor(value + 0.5);
+}
+
 namespace {
 
 // The font sizes of the keywords xx-small … xx-large for a medium size, as browsers
@@ -126,6 +130,23 @@ double shiftedRemainder(litehtml::box& line) {
   return top + bottom;
 }
 
+// Whether the bottom of a line is where the block's own line height puts it below the
+// baseline: nothing inline reaches below that, and no text in the line is set with a
+// taller line height.
+bool strutAtBottom(litehtml::box& line, int lineHeight) {
+  litehtml::elements_vector items;
+  line.get_elements(items);
+  for (const auto& item : items) {
+    if (item->skip()) continue;
+    if (item->get_display() == litehtml::display_inline_text) {
+      if (item->line_height() > lineHeight) return false;
+    } else if (item->is_inline_box() && item->bottom() >= line.bottom()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool holdsOnlyClearingBreak(litehtml::box& line) {
   litehtml::elements_vector items;
   line.get_elements(items);
@@ -158,6 +179,11 @@ std::optional<int> lineBaseline(litehtml::box& line) {
       return item->bottom() - item->get_base_line();
   }
   return std::nullopt;
+}
+
+// What litehtml counts as a sibling in the positions of :first-child and :last-child.
+bool isNotText(const litehtml::element::ptr& el) {
+  return el->get_display() != litehtml::display_inline_text;
 }
 
 }  // namespace
@@ -214,10 +240,12 @@ void HtmlTag<Base>::parse_styles(bool is_reparse) {
 
 // litehtml cuts a line height given as a factor or a percentage down to whole pixels,
 // so that a long page ends up short by a pixel every few lines; rounding keeps it close.
+// The exact height is kept for the fractions browsers add up.
 template <class Base>
 void HtmlTag<Base>::roundLineHeight() {
   litehtml::css_length height;
   height.fromString(this->get_style_property(_t("line-height"), true, _t("normal")), _t("normal"));
+  exactLineHeight_ = exactLength(height);
   if (height.is_predefined()) return;
   if (height.units() == litehtml::css_units_none)
     this->m_line_height = int(std::lround(height.val() * this->m_font_size));
@@ -267,6 +295,9 @@ int HtmlTag<Base>::get_base_line() {
 
 template <class Base>
 int HtmlTag<Base>::render(int x, int y, int max_width, bool second_pass) {
+  startFraction_ = fractionAtTop();
+  summed_ = {0, startFraction_, nullptr};
+  lineExcess_ = exactLineHeight_ ? *exactLineHeight_ - this->m_line_height : 0;
   const int width = Base::render(x, y, max_width, second_pass);
   splitLeadingAsBrowsers();
   dropStruts();
@@ -279,47 +310,73 @@ int HtmlTag<Base>::render(int x, int y, int max_width, bool second_pass) {
   return width;
 }
 
+// A line height as browsers keep it, in 64ths of a pixel; none for `normal`.
 template <class Base>
-std::optional<double> HtmlTag<Base>::exactLineHeight() const {
-  litehtml::css_length height;
-  height.fromString(this->get_style_property(_t("line-height"), true, _t("normal")), _t("normal"));
+std::optional<double> HtmlTag<Base>::exactLength(const litehtml::css_length& height) const {
   if (height.is_predefined()) return std::nullopt;
   switch (height.units()) {
     case litehtml::css_units_none:
     case litehtml::css_units_em:
-      return height.val() * this->m_font_size;
+      return nearestWhole(height.val() * this->m_font_size * 64) / 64;
     case litehtml::css_units_percentage:
-      return height.val() * this->m_font_size / 100;
+      return nearestWhole(height.val() * this->m_font_size * 64 / 100) / 64;
     case litehtml::css_units_px:
-      return height.val();
+      return nearestWhole(height.val() * 64) / 64;
     default:
       return std::nullopt;
   }
 }
 
+template <class Base>
+double HtmlTag<Base>::fractionAtTop() {
+  auto* around = dynamic_cast<LaidOutBlock*>(this->parent().get());
+  return around ? around->fractionAbove(*this).value_or(0) : 0;
+}
+
+// What a box of the block has more in a browser than its whole pixels.
+template <class Base>
+double HtmlTag<Base>::boxRemainder(litehtml::box& box) const {
+  if (box.get_type() == litehtml::box_line) {
+    if (box.height() == this->m_line_height) return lineExcess_;
+    return (strutAtBottom(box, this->m_line_height) ? lineExcess_ : 0) + shiftedRemainder(box);
+  }
+  litehtml::elements_vector blocks;
+  box.get_elements(blocks);
+  const auto* block = blocks.empty() ? nullptr : dynamic_cast<const LaidOutBlock*>(blocks.front().get());
+  return block ? block->heightRemainder() : 0;
+}
+
+template <class Base>
+std::optional<double> HtmlTag<Base>::fractionAbove(const litehtml::element& child) {
+  // litehtml makes the block box of a child before it lays the child out, and puts the
+  // child into it after: the boxes above it are final.
+  const auto& boxes = this->m_boxes;
+  if (boxes.empty() || boxes.back()->get_type() != litehtml::box_block) return std::nullopt;
+  litehtml::elements_vector held;
+  boxes.back()->get_elements(held);
+  if (!held.empty() && held.front() && held.front().get() != &child) return std::nullopt;
+  const size_t above = boxes.size() - 1;
+  if (summed_.count > above || (summed_.count && boxes[summed_.count - 1].get() != summed_.last))
+    summed_ = {0, startFraction_, nullptr};
+  for (; summed_.count < above; ++summed_.count) summed_.carried += boxRemainder(*boxes[summed_.count]);
+  summed_.last = summed_.count ? boxes[summed_.count - 1].get() : nullptr;
+  return summed_.carried - nearestWhole(summed_.carried);
+}
+
 // Browsers set lines of a line height like 1.45 at fractions of a pixel, each line a
-// little lower than litehtml's whole pixels set it; the lines and what follows them
-// move down by the fractions added up, rounded.
+// little lower than litehtml's whole pixels set it, and draw each where its exact place
+// rounds to; the lines and what follows them move down by the fractions added up from
+// where a browser has the block's top, rounded.
 template <class Base>
 void HtmlTag<Base>::addLineHeightFractions() {
-  const std::optional<double> exact = exactLineHeight();
-  const double excess = exact ? *exact - this->m_line_height : 0;
-  double carried = 0;
+  double carried = startFraction_;
   int shift = 0;
   for (const auto& box : this->m_boxes) {
     if (shift) box->y_shift(shift);
-    if (box->get_type() == litehtml::box_line) {
-      carried += box->height() == this->m_line_height ? excess : shiftedRemainder(*box);
-    } else {
-      litehtml::elements_vector blocks;
-      box->get_elements(blocks);
-      if (const auto* block =
-              blocks.empty() ? nullptr : dynamic_cast<const LaidOutBlock*>(blocks.front().get()))
-        carried += block->heightRemainder();
-    }
-    shift = int(std::lround(carried));
+    carried += boxRemainder(*box);
+    shift = int(nearestWhole(carried));
   }
-  heightRemainder_ = carried - shift;
+  heightRemainder_ = carried - startFraction_ - shift;
   liftFollowing(-shift);
 }
 
@@ -330,7 +387,7 @@ void HtmlTag<Base>::splitLeadingAsBrowsers() {
   if (!this->m_font) return;
   const QFontMetrics& metrics = HtmlContainer::font(this->m_font).metrics;
   const int room = this->m_line_height - metrics.lineSpacing();
-  const double exactRoom = exactLineHeight().value_or(this->m_line_height) - metrics.lineSpacing();
+  const double exactRoom = exactLineHeight_.value_or(this->m_line_height) - metrics.lineSpacing();
   const int down = int(std::floor((exactRoom + metrics.leading()) / 2)) - (room - room / 2);
   if (!down) return;
   for (const auto& box : this->m_boxes) {
@@ -430,6 +487,46 @@ void HtmlTag<Base>::justifyLines() {
     this->get_line_left_right(line.top(), this->m_pos.width, left, right);
     justifyLine(line, right);
   }
+}
+
+// litehtml tells :first-child and :last-child by counting the siblings up to the element,
+// so that styling the body of a long page takes the square of its length; the element
+// is the first (or last) child that is not text, which is found at once.
+template <class Base>
+bool HtmlTag<Base>::is_nth_child(const litehtml::element::ptr& el, int num, int off, bool of_type) const {
+  if (num != 0 || off != 1 || of_type) return Base::is_nth_child(el, num, off, of_type);
+  const auto& children = this->m_children;
+  const auto first = std::find_if(children.begin(), children.end(), isNotText);
+  return first != children.end() && *first == el;
+}
+
+template <class Base>
+bool HtmlTag<Base>::is_nth_last_child(const litehtml::element::ptr& el, int num, int off,
+                                      bool of_type) const {
+  if (num != 0 || off != 1 || of_type) return Base::is_nth_last_child(el, num, off, of_type);
+  const auto& children = this->m_children;
+  const auto last = std::find_if(children.rbegin(), children.rend(), isNotText);
+  return last != children.rend() && *last == el;
+}
+
+template <class Base>
+void HtmlTag<Base>::draw_children(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip,
+                                  litehtml::draw_flag flag, int zindex) {
+  litehtml::elements_vector& children = this->m_children;
+  // A table draws its cells from its grid; extents from another tree are not these.
+  const bool table =
+      this->m_display == litehtml::display_table || this->m_display == litehtml::display_inline_table;
+  if (!clip || table || childExtents_.size() != children.size()) {
+    Base::draw_children(hdc, x, y, clip, flag, zindex);
+    return;
+  }
+  const QRect area(clip->x - x - this->m_pos.x, clip->y - y - this->m_pos.y, clip->width, clip->height);
+  litehtml::elements_vector shown;
+  childExtents_.within(area, [&](size_t i) { shown.push_back(children[i]); });
+  // litehtml's walk draws whatever children the element has while it walks.
+  children.swap(shown);
+  Base::draw_children(hdc, x, y, clip, flag, zindex);
+  children.swap(shown);
 }
 
 template <class Base>

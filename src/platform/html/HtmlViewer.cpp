@@ -40,6 +40,8 @@ const QString kNotFound = QStringLiteral("Не найден файл (HtmlView):
 constexpr int kSmallStep = 16;
 constexpr int kLinesPerWheelNotch = 3;
 constexpr int kPdfDpi = 300;
+// A band of a picture holds at most this many pixels, however wide the picture.
+constexpr qint64 kMaxBandPixels = qint64(1) << 22;
 
 // A picture shown as a page of its own.
 QString picturePage(const QString& picture) {
@@ -104,6 +106,10 @@ void HtmlViewer::showPage(const QString& html, const QString& baseFile) {
   selecting_ = false;
   setHoveredLink(QString());
   controls_.reset();  // before the page whose elements they stand for
+  // Tearing a long page down takes a good part of what building one took: the old one
+  // goes once the new one is on the screen. Unseen, there is no screen to wait for; and
+  // one waiting page at most is kept, whatever comes in quick succession.
+  retiredPage_ = isVisible() ? std::move(page_) : nullptr;
   page_ = std::move(page);
   controls_ = std::make_unique<html::FormControls>(
       *page_, *this, [this](HtmlFormControl& control) { focusControl(control); });
@@ -325,10 +331,15 @@ void HtmlViewer::paintEvent(QPaintEvent* event) {
           tile);
     }
   }
+  if (retiredPage_) QMetaObject::invokeMethod(this, &HtmlViewer::dropRetiredPage, Qt::QueuedConnection);
   if (!hasSelection()) return;
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);
   for (const QRect& box : selection().highlight(visible))
     painter.fillRect(box.translated(-scroll_), palette().color(QPalette::Highlight));
+}
+
+void HtmlViewer::dropRetiredPage() {
+  retiredPage_.reset();
 }
 
 void HtmlViewer::resizeEvent(QResizeEvent* event) {
@@ -490,7 +501,7 @@ html::PrintedLayout HtmlViewer::layOutForPrint(const HtmlPageGeometry& geometry)
   page_->layout(html::printLayoutScale(geometry, printScale_).layoutSize);
   const html::PrintLayoutScale scale = html::printLayoutScale(geometry, printScale_, page_->size().width());
   return {scale, html::slicePages(html::unbreakableSpans(page_->root()), scale.layoutSize.height(),
-                                  page_->size().height())};
+                                  std::min(page_->size().height(), kMaxPictureHeight))};
 }
 
 QPicture HtmlViewer::printPage(const HtmlPageGeometry& geometry, const html::PrintLayoutScale& scale,
@@ -517,6 +528,10 @@ QPicture HtmlViewer::printPage(const HtmlPageGeometry& geometry, const html::Pri
 std::vector<QPicture> HtmlViewer::printedPages(const HtmlPageGeometry& geometry, int from, int to) {
   emit progress(HtmlProgressStage::Starting, 0);
   const html::PrintedLayout layout = layOutForPrint(geometry);
+  if (page_->size().height() > kMaxPictureHeight)
+    dialogs().message(QStringLiteral("Страница «%1» длиннее %2 точек: печатается только её начало")
+                          .arg(printJobName())
+                          .arg(kMaxPictureHeight));
   const int first = std::max(1, from);
   const int last = std::min<int>(to, int(layout.slices.size()));
   std::vector<QPicture> pages;
@@ -555,8 +570,9 @@ bool HtmlViewer::renderBands(int width, int bandHeight, const BandSink& sink) {
   // The screen's layout serves when the width is the view's own.
   const bool ownLayout = viewport == QSize(std::max(1, this->width()), std::max(1, height()));
   if (!ownLayout) page_->layout(viewport);
-  const QSize size(std::max(1, page_->size().width()), std::max(1, page_->size().height()));
-  const int rows = std::clamp(bandHeight, 1, size.height());
+  const QSize size = pictureSize();
+  const int rows = std::clamp(std::min<qint64>(bandHeight, kMaxBandPixels / size.width()), qint64(1),
+                              qint64(size.height()));
   bool going = true;
   for (int top = 0; going && top < size.height(); top += rows) {
     const QRect area(0, top, size.width(), std::min(rows, size.height() - top));
@@ -577,11 +593,27 @@ bool HtmlViewer::renderBands(int width, int bandHeight, const BandSink& sink) {
 
 QImage HtmlViewer::renderImage(int width) {
   QImage whole;
-  renderBands(width, INT_MAX, [&whole](const QImage& band, int, QSize) {
-    whole = band;
+  renderBands(width, INT_MAX, [&whole](const QImage& band, int top, QSize size) {
+    if (whole.isNull()) whole = QImage(size, band.format());
+    QPainter(&whole).drawImage(0, top, band);
     return true;
   });
   return whole;
+}
+
+// The page's size, within the largest picture a page is painted into; a page larger
+// than that is cut, and told.
+QSize HtmlViewer::pictureSize() const {
+  const QSize page(std::max(1, page_->size().width()), std::max(1, page_->size().height()));
+  const int width = std::min(page.width(), kMaxPictureWidth);
+  const QSize picture(width,
+                      int(std::min<qint64>({page.height(), kMaxPictureHeight, kMaxPicturePixels / width})));
+  if (picture != page)
+    dialogs().message(QStringLiteral("Страница «%1» больше %2 × %3 точек: картинка обрезана по этот размер")
+                          .arg(printJobName())
+                          .arg(picture.width())
+                          .arg(picture.height()));
+  return picture;
 }
 
 bool HtmlViewer::printToPdf(const QString& fileName) {

@@ -144,12 +144,19 @@ public:
   // The name of a print job of the page: its title, else its file's name.
   QString printJobName() const;
 
+  // The largest picture of a page, and the most of its height that is printed: a page
+  // could ask for pictures and sheets without end. What lies beyond is cut, and told.
+  static constexpr int kMaxPictureWidth = 1 << 15;
+  static constexpr int kMaxPictureHeight = 1 << 20;
+  static constexpr qint64 kMaxPicturePixels = qint64(1) << 30;
+
   // Gets each band of an offscreen picture of the page from the top down, with its
   // top row and the whole picture's size; false stops the painting.
   using BandSink = std::function<bool(const QImage& band, int top, QSize pictureSize)>;
-  // Offscreen: the whole page laid out `width` pixels wide and as tall as it is,
-  // painted in bands of at most `bandHeight` rows, so that no picture of the whole
-  // height is ever held. False when the sink stopped it.
+  // Offscreen: the whole page laid out `width` pixels wide and as tall as it is (up to
+  // the largest picture), painted in bands of at most `bandHeight` rows and some
+  // megabytes, so that no picture of the whole height is ever held. False when the
+  // sink stopped it.
   bool renderBands(int width, int bandHeight, const BandSink& sink);
   // The whole page in one picture (see renderBands).
   QImage renderImage(int width);
@@ -206,12 +213,15 @@ private:
   void clickLabel(std::shared_ptr<litehtml::element> pressed, QPoint point);
   void followLink(const QString& href);
   void drawPage(QPainter& painter, const QRect& area) const;
+  void dropRetiredPage();
   QPicture printPage(const HtmlPageGeometry& geometry, const html::PrintLayoutScale& scale,
                      const html::PrintSlice& slice, int pageNumber) const;
   html::PrintedLayout layOutForPrint(const HtmlPageGeometry& geometry);
+  QSize pictureSize() const;
 
   std::unique_ptr<HtmlSource> source_;
   std::unique_ptr<html::HtmlPage> page_;
+  std::unique_ptr<html::HtmlPage> retiredPage_;  // shown before, not yet torn down
   std::unique_ptr<html::FormControls> controls_;
   std::unique_ptr<html::TileCache> tiles_;
   mutable std::unique_ptr<html::TextSelection> selection_;

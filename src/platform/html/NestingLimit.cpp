@@ -142,11 +142,12 @@ const GumboAttribute* spanAttribute(const GumboNode* node, const char* name) {
   return isElement(node) ? gumbo_get_attribute(&node->v.element.attributes, name) : nullptr;
 }
 
-// A span as browsers read it (leading blanks, then digits); 0 when it is none.
+// A span as browsers read it (leading blanks, a plus, then digits); 0 when it is none.
 long long spanValue(const GumboAttribute* attribute) {
   if (!attribute) return 0;
   const char* c = attribute->value;
   while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\f' || *c == '\r') ++c;
+  if (*c == '+') ++c;
   long long value = 0;
   for (; *c >= '0' && *c <= '9'; ++c) value = std::min(value * 10 + (*c - '0'), 1LL << 40);
   return value;
@@ -154,6 +155,15 @@ long long spanValue(const GumboAttribute* attribute) {
 
 long long clampedSpan(const GumboNode* cell, const char* name, long long limit) {
   return std::clamp(spanValue(spanAttribute(cell, name)), 1LL, limit);
+}
+
+// A span that litehtml would read otherwise than a browser: beyond the limit, or not
+// a number from 1 on, which browsers take as 1 and litehtml as it stands (0 or below),
+// reading and writing outside its grid.
+bool spanOutOfRange(const GumboAttribute* attribute, long long limit) {
+  if (!attribute) return false;
+  const long long value = spanValue(attribute);
+  return value < 1 || value > limit;
 }
 
 template <class Visit>
@@ -192,11 +202,11 @@ long long paddingSlots(const GumboNode* table, const PageLimits& limits, bool wi
 }
 
 bool asksBeyondSpans(const GumboNode* node, const PageLimits& limits) {
-  const long long columns = spanValue(spanAttribute(node, "colspan"));
-  const long long down = spanValue(spanAttribute(node, "rowspan"));
+  const GumboAttribute* columns = spanAttribute(node, "colspan");
+  const GumboAttribute* down = spanAttribute(node, "rowspan");
   // Spans mean nothing outside table cells, but litehtml reads them on CSS table cells.
-  if (!isCell(node)) return columns > 1 || down > 1;
-  return columns > limits.colspan || down > limits.rowspan;
+  if (!isCell(node)) return spanOutOfRange(columns, 1) || spanOutOfRange(down, 1);
+  return spanOutOfRange(columns, limits.colspan) || spanOutOfRange(down, limits.rowspan);
 }
 
 // ---- what to change ---------------------------------------------------------------
@@ -228,7 +238,9 @@ PagePlan planFor(const GumboNode* root, const PageLimits& limits) {
   long long slotsLeft = limits.spanSlots;
   std::vector<std::pair<const GumboNode*, Nesting>> pending{{root, Nesting{}}};
   while (!pending.empty()) {
-    const auto [node, nesting] = pending.back();
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one.
+    const GumboNode* node = pending.back().first;
+    const Nesting nesting = pending.back().second;
     pending.pop_back();
     if (!nesting.within(limits)) plan.rewrite = true;
     // Tables nested beyond the limit are written as their content anyway.
@@ -367,7 +379,8 @@ void PageWriter::appendAttribute(const GumboNode* node, const GumboAttribute& at
   if (columns || std::strcmp(attribute.name, "rowspan") == 0) {
     if (!isCell(node) || plan_.spanless.contains(tableOf(node))) return;
     const long long limit = columns ? limits_.colspan : limits_.rowspan;
-    if (spanValue(&attribute) > limit) value = QByteArray::number(limit);
+    if (spanOutOfRange(&attribute, limit))
+      value = QByteArray::number(std::clamp(spanValue(&attribute), 1LL, limit));
   }
   out_ += ' ';
   out_ += attribute.name;

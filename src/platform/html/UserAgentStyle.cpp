@@ -42,6 +42,10 @@ ul ul, ul ol, ol ul, ol ol { margin-top: 0; margin-bottom: 0; }
 li { display: list-item; }
 hr { margin: 0.5em auto; border-style: inset; border-width: 1px; border-color: gray; }
 br, img, input, select, textarea, button { display: inline-block; }
+input, select, textarea, button { font-family: sans-serif; font-size: 13.333px; font-weight: normal; font-style: normal; }
+textarea { font-family: monospace; }
+input[type=radio] { margin: 3px 3px 0 5px; }
+input[type=checkbox] { margin: 3px 3px 3px 4px; }
 table { display: table; border-collapse: separate; border-spacing: 2px; border-color: gray; }
 thead { display: table-header-group; vertical-align: middle; }
 tbody { display: table-row-group; vertical-align: middle; }

@@ -225,6 +225,31 @@ TEST_F(HtmlForms, AFieldLinesUpWithTheTextAroundIt) {
   EXPECT_LE(ink.bottom(), field.bottom());
 }
 
+// Controls keep the font browsers give them whatever the text around them is set in,
+// unless the page's style gives them one.
+TEST_F(HtmlForms, ControlsTakeTheBrowsersFontUnlessThePageGivesOne) {
+  struct Case {
+    const char* page;
+    int pixelSize;
+    const char* family;
+  };
+  const Case cases[] = {
+      {"<input id=x>", 13, "Liberation Sans"},
+      {"<select id=x><option>один</option></select>", 13, "Liberation Sans"},
+      {"<button id=x>Сдать</button>", 13, "Liberation Sans"},
+      {"<textarea id=x>текст</textarea>", 13, "DejaVu Sans Mono"},
+      {"<input id=x style=\"font:20px 'Times New Roman'\">", 20, "Liberation Serif"},
+  };
+  for (const Case& c : cases) {
+    v.viewer->loadText(QStringLiteral("<body style=\"font:30px 'Times New Roman'\"><p>Ответ: %1</p></body>")
+                           .arg(QString::fromUtf8(c.page)));
+    ASSERT_NE(control(0).widget(), nullptr) << c.page;
+    const QFont font = control(0).widget()->font();
+    EXPECT_EQ(font.pixelSize(), c.pixelSize) << c.page;
+    EXPECT_EQ(font.family(), QString::fromUtf8(c.family)) << c.page;
+  }
+}
+
 TEST_F(HtmlForms, ANewPageReplacesTheControls) {
   QPointer<QWidget> old = control(0).widget();
   v.viewer->loadText(QStringLiteral("<input id=only>"));

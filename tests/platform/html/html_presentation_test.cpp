@@ -5,7 +5,10 @@
 // the real viewer draws.
 #include <gtest/gtest.h>
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <cmath>
 
 #include "HtmlTestSupport.h"
@@ -455,6 +458,30 @@ TEST(HtmlPresentation, ACellWidenedByItsContentBreaksItsLinesAtItsNewWidth) {
   EXPECT_EQ(inkRows(shot).size(), 2u);
 }
 
+// The whole of `text` on one line as browsers set it: each glyph after the one before
+// it by the exact advance of the font's design (Qt's own layout cuts each advance down
+// to a 64th of a pixel), with the font's kerning.
+QGlyphRun exactLine(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QGlyphRun run = layout.glyphRuns().value(0);
+  const QRawFont face = run.rawFont();
+  QRawFont design = face;
+  design.setPixelSize(face.unitsPerEm());
+  const QList<QPointF> cut = face.advancesForGlyphIndexes(run.glyphIndexes());
+  const QList<QPointF> exact = design.advancesForGlyphIndexes(run.glyphIndexes(), QRawFont::UseDesignMetrics);
+  QList<QPointF> positions = run.positions();
+  double lost = 0;
+  for (qsizetype i = 0; i < positions.size(); ++i) {
+    positions[i].rx() += lost;
+    lost += exact[i].x() * face.pixelSize() / face.unitsPerEm() - cut[i].x();
+  }
+  run.setPositions(positions);
+  return run;
+}
+
 // The words of a line stand where the whole line set at once puts them, at fractions
 // of a pixel, not each at the whole pixel nearest to it.
 TEST(HtmlPresentation, WordsStandWhereTheWholeLineWouldPutThem) {
@@ -469,9 +496,10 @@ TEST(HtmlPresentation, WordsStandWhereTheWholeLineWouldPutThem) {
   whole.fill(Qt::white);
   {
     QPainter painter(&whole);
-    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(0, QFontMetrics(font).ascent()), text);
+    const QGlyphRun line = exactLine(text, font);
+    ASSERT_EQ(line.glyphIndexes().size(), text.size());
+    painter.drawGlyphRun(QPointF(0, 0), line);
   }
   int ink = 0, apart = 0;
   for (int y = 0; y < shot.height(); ++y)
@@ -481,6 +509,46 @@ TEST(HtmlPresentation, WordsStandWhereTheWholeLineWouldPutThem) {
     }
   ASSERT_GT(ink, 500);
   EXPECT_LT(apart, ink / 20);
+}
+
+// Lines of a line height like 1.45 stand at fractions of a pixel in a browser, and
+// what follows them is drawn where its exact place rounds to, however deep it stands:
+// in a block that begins at a fraction, in the rows of a table (each as tall as its
+// cell's exact height), below a line that a picture makes taller. The tops are where
+// Chromium draws the red block.
+TEST(HtmlPresentation, WhatFollowsLinesStandsWhereItsExactPlaceRounds) {
+  const QString start = QStringLiteral("<body style=\"margin:0;font:14px/1.45 DejaVu Sans\">");
+  const QString block = QStringLiteral("<div style=\"height:6px;background:#ff0000\"></div>");
+  struct Case {
+    const char* name;
+    QString html;
+    int top;
+  };
+  const Case cases[] = {
+      {"a block that begins at a fraction",
+       QStringLiteral("<p style=\"margin:0\">один</p><p style=\"margin:0\">два</p><div>"
+                      "<p style=\"margin:0\">три</p><p style=\"margin:0\">четыре</p>%1</div>"),
+       81},
+      {"rows of a table",
+       QStringLiteral("<table style=\"border-collapse:collapse;font:14px/1.45 DejaVu Sans\">"
+                      "<tr><td>один</td></tr><tr><td>два</td></tr><tr><td>три</td></tr>"
+                      "<tr><td>четыре</td></tr><tr><td>%1</td></tr></table>"),
+       90},
+      {"lines with pictures",
+       QStringLiteral("<p style=\"margin:0\">текст <img src=\"p.png\" width=\"18\" height=\"18\"> текст</p>"
+                      "<p style=\"margin:0\">текст <img src=\"p.png\" width=\"18\" height=\"18\"></p>%1"),
+       47},
+  };
+  for (const Case& c : cases) {
+    ShownViewer v;
+    v.source->add(QStringLiteral("p.png"), html_testing::pictureBytes(QSize(18, 18), Qt::blue));
+    v.viewer->loadText(start + c.html.arg(block));
+    const QImage shot = v.viewer->renderImage(600).convertToFormat(QImage::Format_RGB32);
+    int top = -1;
+    for (int y = 0; y < shot.height() && top < 0; ++y)
+      if (near(pixel(shot, 3, y), Qt::red, 30)) top = y;
+    EXPECT_EQ(top, c.top) << c.name;
+  }
 }
 
 // Of what a line height leaves beside the text, the smaller half goes above it.

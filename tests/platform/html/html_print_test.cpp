@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "HtmlTestSupport.h"
+#include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/html/HtmlPrintLayout.h"
 #include "support/TestSupport.h"
@@ -405,6 +406,36 @@ TEST(HtmlRenderImage, ASinkThatStopsEndsThePainting) {
   EXPECT_FALSE(v.viewer->renderBands(500, 100, [&](const QImage&, int, QSize) { return ++bands < 3; }));
   EXPECT_EQ(bands, 3);
   EXPECT_EQ(v.viewer->documentSize().width(), 600) << "the view keeps its own layout";
+}
+
+// A page two thousand million pixels tall and wide: its picture and its print stop at
+// the largest picture, and say so, instead of painting and printing without end.
+TEST(HtmlRenderImage, APageLargerThanTheLargestPictureIsCutAndTold) {
+  using platform::HtmlViewer;
+  ShownViewer v;
+  const platform::ScopedRecordingDialogs dialogs;
+  v.viewer->loadText(QStringLiteral("<title>hostile</title><div style=\"width:2000000000px\">wide</div>") +
+                     QStringLiteral("<div style=\"height:1000000px\">tall</div>").repeated(2000));
+  EXPECT_FALSE(v.viewer->renderBands(500, 4096, [](const QImage& band, int, QSize size) {
+    EXPECT_EQ(size, QSize(32768, 32768)) << "as wide as the widest, and as tall as a gigapixel allows";
+    EXPECT_EQ(band.width(), 32768);
+    EXPECT_LE(qint64(band.width()) * band.height(), qint64(1) << 22) << "a band of some megabytes";
+    return false;
+  }));
+  EXPECT_EQ(
+      dialogs->allMessages(),
+      QStringList{QStringLiteral("Страница «hostile» больше 32768 × 32768 точек: картинка обрезана по этот "
+                                 "размер")});
+  v.viewer->loadText(QStringLiteral("<title>tall</title>") +
+                     QStringLiteral("<div style=\"height:1000000px\">tall</div>").repeated(2000));
+  EXPECT_FALSE(v.viewer->renderBands(500, 4096, [](const QImage&, int, QSize size) {
+    EXPECT_EQ(size, QSize(500, HtmlViewer::kMaxPictureHeight));
+    return false;
+  }));
+  EXPECT_EQ(v.viewer->pageCount(kSmallPage), (HtmlViewer::kMaxPictureHeight + 259) / 260);
+  EXPECT_EQ(v.viewer->printedPages(kSmallPage, 1, 2).size(), 2u);
+  EXPECT_EQ(dialogs->allMessages().last(),
+            QStringLiteral("Страница «tall» длиннее 1048576 точек: печатается только её начало"));
 }
 
 TEST(HtmlPrintToPdf, WritesEveryPageIntoAPdfFile) {

@@ -77,6 +77,9 @@ std::vector<HostileCase> hostilePages() {
        "<tr><td colspan=100000 rowspan=100000 width=-1>x</td></tr></table>"
        "<img width=100000 height=100000 src=none.png><font size=99999>y</font>"},
       {"a picture named like a page", "<img src=\"hostile.htm\"><a href=\"hostile.htm\">self</a>"},
+      {"a page that imports itself as its style sheet",
+       "@import url(hostile.htm); <style>@import url(HOSTILE.HTM);</style><link rel=stylesheet "
+       "href=hostile.htm>x"},
       {"form elements inside out",
        "<select><select><option><textarea><input type=radio checked name=></option>"
        "</select><input type=\"\" value=\"" +
@@ -259,6 +262,16 @@ TEST(NestingLimit, TableSpansStayWithinBoundsThatKeepTheGridSmall) {
        "<div style=\"display:table-cell\" colspan=\"100000\">x</div>",
        {"display:table-cell"},
        {"colspan"}},
+      {"spans of none, zero or less are one, as browsers take them",
+       "<table><tr><td colspan=0>a</td><td rowspan=-5>b</td><td colspan=x rowspan=\"\">c</td>"
+       "<td colspan=+3>d</td></tr></table>",
+       {"<td colspan=\"1\">a", "<td rowspan=\"1\">b", "<td colspan=\"1\" rowspan=\"1\">c",
+        "<td colspan=\"+3\">d"},
+       {"\"0\"", "-5"}},
+      {"nor on CSS table cells",
+       "<div style=\"display:table\"><div style=\"display:table-cell\" colspan=0 rowspan=-1>x</div></div>",
+       {"display:table-cell"},
+       {"colspan", "rowspan"}},
   };
   for (const SpanCase& c : cases) {
     const QByteArray limited = platform::html::limitedPage(c.page);
@@ -267,6 +280,17 @@ TEST(NestingLimit, TableSpansStayWithinBoundsThatKeepTheGridSmall) {
   }
   const QByteArray modest = "<!DOCTYPE html><table><tr><td colspan=\"2\" rowspan=\"3\">x</td></tr></table>";
   EXPECT_EQ(platform::html::limitedPage(modest), modest);
+}
+
+// litehtml read spans of 0 as they stand, outside its grid: the heap was corrupted.
+TEST(NestingLimit, SpansOfZeroOrLessAreShownAsSpansOfOne) {
+  ShownViewer v;
+  v.viewer->loadText(
+      QStringLiteral("<table border=1><tr><td colspan=0>a</td><td rowspan=0>b</td>"
+                     "<td rowspan=-5 colspan=-3>c</td></tr><tr><td>d</td></tr></table>"));
+  v.viewer->selectAll();
+  EXPECT_EQ(v.viewer->selectedText().simplified().remove(' '), QStringLiteral("abcd"));
+  v.shot();
 }
 
 TEST(NestingLimit, APageWithHugeSpansIsShownAtItsUsualWidth) {

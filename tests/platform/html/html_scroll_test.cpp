@@ -17,14 +17,15 @@ QString longPage(int lines = 200) {
   return QStringLiteral("<p>строка</p>").repeated(lines);
 }
 
-// Bands of 300 pixels, red, green, blue, red..., from the very top of the page.
-QString bandedPage(int bands) {
-  QString page = QStringLiteral("<body style=\"margin:0\">");
+// Bands of 300 pixels, red, green, blue, red..., from the very top of the page, with
+// whatever `before` and `after` hold on either side of them.
+QString bandedPage(int bands, const QString& before = {}, const QString& after = {}) {
+  QString page = QStringLiteral("<body style=\"margin:0\">") + before;
   const char* colours[] = {"#ff0000", "#00ff00", "#0000ff"};
   for (int i = 0; i < bands; ++i)
     page += QStringLiteral("<div style=\"height:300px;background-color:%1\"></div>")
                 .arg(QLatin1String(colours[i % 3]));
-  return page;
+  return page + after;
 }
 
 QColor bandColour(int pageY) {
@@ -155,6 +156,35 @@ TEST(HtmlScroll, EveryPositionShowsThePartOfThePageThatIsThere) {
     for (int row : {0, 150, 299, 399})
       EXPECT_TRUE(near(pixel(shot, 150, row), bandColour(y + row), 10))
           << "scrolled to " << y << ", row " << row;
+  }
+}
+
+TEST(HtmlScroll, BoxesStandingOutOfPageOrderAreDrawnWhereTheyStand) {
+  ShownViewer v(QSize(300, 400));
+  // The first box stands far down the page, the last one at its top, and a tall one
+  // early in the page reaches down past the bands after it.
+  v.viewer->loadText(bandedPage(
+      40,
+      QStringLiteral("<div style=\"position:absolute;left:10px;top:6000px;width:50px;height:50px;"
+                     "background-color:#ff00ff\"></div>"
+                     "<div style=\"float:right;width:40px;height:3000px;background-color:#ffff00\">"
+                     "</div>"),
+      QStringLiteral("<div style=\"position:absolute;left:10px;top:20px;width:50px;height:50px;"
+                     "background-color:#00ffff\"></div>")));
+  struct Case {
+    int scroll;
+    QPoint at;
+    QColor colour;
+  };
+  for (int width : {300, 280}) {
+    v.viewer->resize(width, 400);
+    for (const Case& c : {Case{0, QPoint(30, 40), Qt::cyan}, Case{5900, QPoint(30, 120), Qt::magenta},
+                          Case{2500, QPoint(width - 20, 200), Qt::yellow},
+                          Case{3500, QPoint(width - 20, 200), bandColour(3700)}}) {
+      v.viewer->setVerticalPosition(c.scroll);
+      EXPECT_TRUE(near(pixel(v.shot(), c.at.x(), c.at.y()), c.colour, 10))
+          << "width " << width << ", scrolled to " << c.scroll;
+    }
   }
 }
 
