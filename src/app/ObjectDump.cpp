@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "app/MediaDump.h"
+#include "app/TableDump.h"
 #include "controls/TreeViewBase.h"
 #include "controls/VisibilityToggle.h"
 #include "controls/skPic.h"
@@ -37,6 +38,7 @@ void addText(const QWidget& widget, QJsonObject& entry) {
   if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) entry["text"] = combo->currentText();
   if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) entry["text"] = spin->text();
   if (const auto* speed = qobject_cast<const TSkSpeedButton*>(&widget)) entry["down"] = speed->Down();
+  AddTableContents(widget, entry);
 }
 
 // A menu's items as it holds them now (a history menu is filled when it opens).

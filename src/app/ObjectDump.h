@@ -11,8 +11,9 @@ class TSkStract;
 
 // Every object of the engine in creation order: name, type, class, parent, bounds in
 // its parent, visible and enabled flags, caption, text or down where it has one, a
-// tree's items (caption, data, level, expanded, selected, checked) and history, and a
-// menu's items (caption, action, shortcut, checked).
+// tree's items (caption, data, level, expanded, selected, checked) and history, a
+// menu's items (caption, action, shortcut, checked), and what tables and charts hold
+// (TableDump.h).
 QJsonArray DumpObjects(TSkStract& engine);
 // The message and error boxes shown from the `from`th on, in order, with kind and text.
 QJsonArray DumpMessages(const platform::RecordingDialogs& dialogs, size_t from = 0);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "resources/HtmlWrap.h"  // WrapHtmlHead, WrapHtmlTail
 #include "resources/StringUtils.h"
 
 class QWidget;
@@ -32,8 +33,3 @@ struct THintInfo {
 bool ShowListHint(THintInfo& info);
 // Makes ShowListHint the application's hint handler; a second call does nothing.
 void InstallListHint();
-
-// Puts "<html>", "<head></head>" and "<body " + attributes + ">" in front of the lines.
-void WrapHtmlHead(QStringList& lines, const QString& bodyAttributes);
-// Appends "</body>" and "</html>".
-void WrapHtmlTail(QStringList& lines);

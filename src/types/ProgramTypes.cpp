@@ -14,6 +14,7 @@ void RegisterTreeRows(TSkRegistry& registry);         // tree, tree_ex and their
 void RegisterMessageSteps(TSkRegistry& registry);     // list-box hints, the system's own messages
 void RegisterMediaRows(TSkRegistry& registry);        // flash, media, gif, image, list_img and their commands
 void RegisterMenuRows(TSkRegistry& registry);         // pop_menu, menu_show, the favourite commands
+void RegisterGridRows(TSkRegistry& registry);         // grid, html_grid, diagram, grid_print
 
 void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterButtonRows(registry);
@@ -26,6 +27,7 @@ void RegisterProgramTypes(TSkRegistry& registry) {
   RegisterMessageSteps(registry);
   RegisterMediaRows(registry);
   RegisterMenuRows(registry);
+  RegisterGridRows(registry);
 }
 
 const TSkRegistry& ProgramTypes() {
